@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtCore/QCollator>
+#include <QtCore/QLocale>
+#include <QtCore/QString>
+
+#include <optional>
+
+// The order of list files: whole lines compared as text in the user's collation locale,
+// letter case ignored, with an empty line before every other line.
+class LineCollator final
+{
+public:
+    // The locale that LC_ALL, LC_COLLATE or LANG names, in that order of precedence.
+    LineCollator();
+    explicit LineCollator(const QLocale &locale);
+
+    int compare(const QString &a, const QString &b) const;
+
+    // Whether sort keys give the same order as compare(): not so in the C locale,
+    // where Qt's keys ignore the case setting.
+    bool hasSortKeys() const { return m_collator.has_value(); }
+    QCollatorSortKey sortKey(const QString &line) const { return m_collator->sortKey(line); }
+
+    static QLocale userCollationLocale();
+
+private:
+    std::optional<QCollator> m_collator; // empty for the C locale: plain case-folded order
+};

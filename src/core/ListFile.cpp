@@ -1,0 +1,277 @@
+#include "ListFile.h"
+
+#include "LineCollator.h"
+#include "ListFileError.h"
+#include "VelmoraConst.h"
+#include "VelmoraUtils.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void EnsureListFile(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0 && !S_ISDIR(status.st_mode))
+        return;
+    // No O_TRUNC: a file that appeared since the test keeps its lines.
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw ListFileError::cannotCreate(fileName, errno);
+    ::close(fd);
+}
+
+void EnsureListFile(ArtistCategory category)
+{
+    EnsureListFile(listFileName(category));
+}
+
+QByteArrayList LoadNames(const QString &fileName)
+{
+    EnsureListFile(fileName);
+    const QByteArray bytes = readFileBytes(fileName);
+    QByteArrayList names;
+    names.reserve(bytes.size() / 24 + 1);
+    forEachLine(toView(bytes), [&](std::string_view line) { names.append(toBytes(ExtractField(1, line))); });
+    return names;
+}
+
+QByteArrayList LoadNames(ArtistCategory category)
+{
+    return LoadNames(listFileName(category));
+}
+
+ListText ReadRecords(ArtistCategory category)
+{
+    return readListText(listFileName(category));
+}
+
+QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death)
+{
+    return toBytes(name) + ';' + QByteArray::number(birth) + ';' + QByteArray::number(death) + ';';
+}
+
+namespace {
+
+struct SortedLine
+{
+    std::string_view bytes;
+    QString text;
+};
+
+// Serialises inserts into one file across processes. The lock sits on the list file itself, and
+// the kernel drops it when its holder dies, so no lock is ever left stale. Each insert replaces the
+// file, so a holder must check that the file it locked is still the one at the path.
+class InsertLock final
+{
+public:
+    InsertLock(const QString &fileName, const QString &target)
+    {
+        const QByteArray path = QFile::encodeName(target);
+        QDeadlineTimer deadline(10'000);
+        for (;;) {
+            m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            if (m_fd < 0)
+                throw ListFileError::cannotOpen(fileName, errno);
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat locked {}, current {};
+                if (::fstat(m_fd, &locked) == 0 && ::stat(path.constData(), &current) == 0
+                    && locked.st_dev == current.st_dev && locked.st_ino == current.st_ino)
+                    return;
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                const int error = errno;
+                release();
+                throw ListFileError::cannotCreate(fileName, error);
+            }
+            release();
+            if (deadline.hasExpired())
+                throw ListFileError::cannotCreate(fileName, EWOULDBLOCK);
+            QThread::msleep(5);
+        }
+    }
+    ~InsertLock() { release(); }
+    InsertLock(const InsertLock &) = delete;
+    InsertLock &operator=(const InsertLock &) = delete;
+
+private:
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    int m_fd = -1;
+};
+
+// The file that is really written: a symbolic link stays a link to the rewritten file.
+QString writeTarget(const QString &fileName)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(QFile::encodeName(fileName).constData(), resolved))
+        return QFile::decodeName(resolved);
+    return fileName;
+}
+
+// Refuses a file that the user cannot change, even as root: the program must not override
+// a list that someone marked read-only.
+void checkWritable(const QString &fileName, const QString &target)
+{
+    const QByteArray path = QFile::encodeName(target);
+    if (::access(path.constData(), W_OK) != 0)
+        throw ListFileError::cannotCreate(fileName, errno);
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0 && (status.st_mode & 0222) == 0)
+        throw ListFileError::cannotCreate(fileName, EACCES);
+}
+
+// Writes the text to a new file beside the target and renames it over the target, so the old
+// content stays whole until the new one is complete on disk.
+void replaceFile(const QString &fileName, const QString &target, const QByteArray &text)
+{
+    const QByteArray targetPath = QFile::encodeName(target);
+    QByteArray temporaryPath = targetPath + ".XXXXXX";
+    const int fd = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw ListFileError::cannotCreate(fileName, errno);
+
+    auto fail = [&](const ListFileError &error) {
+        ::close(fd);
+        ::unlink(temporaryPath.constData());
+        throw error;
+    };
+
+    // The new file takes the old one's permissions, and its owner where we may set it
+    // (root editing someone's list); failing the latter is no reason to lose the insert.
+    struct stat status {};
+    if (::stat(targetPath.constData(), &status) == 0) {
+        ::fchmod(fd, status.st_mode & 07777);
+        if ((status.st_uid != ::geteuid() || status.st_gid != ::getegid())
+            && ::fchown(fd, status.st_uid, status.st_gid) != 0) {
+        }
+    }
+
+    const char *data = text.constData();
+    qsizetype left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(ListFileError::streamWrite());
+        data += n;
+        left -= n;
+    }
+    if (::fdatasync(fd) != 0)
+        fail(ListFileError::streamWrite());
+    if (::close(fd) != 0) {
+        ::unlink(temporaryPath.constData());
+        throw ListFileError::streamWrite();
+    }
+    if (::rename(temporaryPath.constData(), targetPath.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporaryPath.constData());
+        throw ListFileError::cannotCreate(fileName, error);
+    }
+}
+
+void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
+{
+    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compare(a.text, b.text) < 0; };
+    if (std::is_sorted(lines.begin(), lines.end(), less))
+        return;
+    if (!collator.hasSortKeys()) {
+        std::sort(lines.begin(), lines.end(), less);
+        return;
+    }
+    // A collator's compare() is slow; its keys compare as bytes.
+    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
+    keys.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        keys.emplace_back(collator.sortKey(lines[i].text), i);
+    std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
+        if (const int order = a.first.compare(b.first); order != 0)
+            return order < 0;
+        // A line of ignorable characters has the empty line's key; the empty line goes first.
+        return lines[a.second].text.isEmpty() && !lines[b.second].text.isEmpty();
+    });
+    std::vector<SortedLine> sorted;
+    sorted.reserve(lines.size());
+    for (const auto &key : keys)
+        sorted.push_back(std::move(lines[key.second]));
+    lines = std::move(sorted);
+}
+
+} // namespace
+
+InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines, const LineCollator &collator)
+{
+    EnsureListFile(fileName);
+    const QString target = writeTarget(fileName);
+    const InsertLock lock(fileName, target);
+
+    const ListText current = readListText(fileName);
+    if (current.cutAtNul())
+        throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
+
+    std::vector<SortedLine> lines;
+    lines.reserve(current.lines().size());
+    for (const std::string_view line : current.lines())
+        lines.push_back({line, DecodeListText(line)});
+    sortLines(lines, collator);
+
+    std::vector<SortedLine> additions;
+    additions.reserve(std::size_t(newLines.size()));
+    for (const QByteArray &line : newLines)
+        additions.push_back({toView(line), DecodeListText(toView(line))});
+    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compare(a.text, b.text) < 0; };
+    std::stable_sort(additions.begin(), additions.end(), less);
+
+    // Each new line goes before the first greater line, unless the line before that compares equal.
+    InsertCount count;
+    std::vector<const SortedLine *> merged;
+    merged.reserve(lines.size() + additions.size());
+    auto next = lines.cbegin();
+    for (const SortedLine &addition : additions) {
+        const auto place = std::upper_bound(next, lines.cend(), addition, less);
+        for (; next != place; ++next)
+            merged.push_back(&*next);
+        if (!merged.empty() && collator.compare(merged.back()->text, addition.text) == 0) {
+            ++count.alreadyThere;
+        } else {
+            merged.push_back(&addition);
+            ++count.added;
+        }
+    }
+    for (; next != lines.cend(); ++next)
+        merged.push_back(&*next);
+
+    std::vector<std::string_view> text;
+    text.reserve(merged.size());
+    for (const SortedLine *line : merged)
+        text.push_back(line->bytes);
+
+    checkWritable(fileName, target);
+    replaceFile(fileName, target, joinListLines(text));
+    return count;
+}
+
+void InsertRecord(const QString &fileName, std::string_view name, qint32 birth, qint32 death)
+{
+    InsertLines(fileName, {FormatRecord(name, birth, death)}, LineCollator());
+}
+
+void InsertRecord(ArtistCategory category, std::string_view name, qint32 birth, qint32 death)
+{
+    InsertRecord(listFileName(category), name, birth, death);
+}

@@ -1,0 +1,182 @@
+// The contemporaries query: the inclusion tests, the result lines, and failures part-way.
+#include "Contemporaries.h"
+#include "ListFileError.h"
+#include "VelmoraUtils.h"
+
+#include <QtTest/QtTest>
+
+namespace {
+
+// Every list file gets the same records, so the two inclusion tests can be compared side by side.
+void writeEveryList(const QString &fixture)
+{
+    for (const ArtistCategory category : AllCategories)
+        QVERIFY(QFile::copy(fixture, listFileName(category)));
+}
+
+QByteArrayList texts(const ResultList &results)
+{
+    QByteArrayList lines;
+    for (const ResultLine &line : results)
+        lines.append(line.text());
+    return lines;
+}
+
+} // namespace
+
+class TestContemporaries : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void inclusion_data();
+    void inclusion();
+    void yearQuery_data();
+    void yearQuery();
+    void artistQuery();
+    void unknownArtistGivesYearZero();
+    void missingFileStopsAtItsCategory();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startFolder;
+};
+
+void TestContemporaries::init()
+{
+    m_startFolder = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestContemporaries::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+    m_dir.reset();
+}
+
+void TestContemporaries::inclusion_data()
+{
+    QTest::addColumn<YearSpan>("span");
+    QTest::addColumn<qint32>("birth");
+    QTest::addColumn<qint32>("death");
+    QTest::addColumn<bool>("listed");             // Authors to Painters
+    QTest::addColumn<bool>("listedPhotographer"); // Photographers
+
+    QTest::newRow("inside") << YearSpan{120, 190} << 130 << 180 << true << true;
+    QTest::newRow("born at end") << YearSpan{120, 190} << 190 << 240 << true << true;
+    QTest::newRow("died at start") << YearSpan{120, 190} << 60 << 120 << true << true;
+    QTest::newRow("spans all") << YearSpan{120, 190} << 100 << 200 << true << true;
+    QTest::newRow("before") << YearSpan{120, 190} << 50 << 119 << false << false;
+    QTest::newRow("after") << YearSpan{120, 190} << 191 << 250 << false << false;
+    QTest::newRow("year of death") << YearSpan{250, 250} << 200 << 250 << true << true;
+    QTest::newRow("year of birth") << YearSpan{200, 200} << 200 << 250 << true << true;
+    QTest::newRow("birth after death") << YearSpan{250, 250} << 300 << 250 << true << false;
+    QTest::newRow("death in span, born after it") << YearSpan{100, 200} << 300 << 150 << true << false;
+    QTest::newRow("reversed span") << YearSpan{300, 200} << 100 << 250 << true << false;
+    QTest::newRow("reversed span, no overlap") << YearSpan{300, 200} << 400 << 500 << false << false;
+    QTest::newRow("missing death, year 0") << YearSpan{0, 0} << 120 << 0 << true << false;
+    QTest::newRow("missing death, born before 0") << YearSpan{0, 0} << -5 << 0 << true << true;
+    QTest::newRow("missing death, positive year") << YearSpan{150, 150} << 120 << 0 << false << false;
+    QTest::newRow("negative years") << YearSpan{-44, -44} << -100 << -44 << true << true;
+}
+
+void TestContemporaries::inclusion()
+{
+    QFETCH(YearSpan, span);
+    QFETCH(qint32, birth);
+    QFETCH(qint32, death);
+    QFETCH(bool, listed);
+    QFETCH(bool, listedPhotographer);
+
+    for (const ArtistCategory category : AllCategories) {
+        const bool expected = category == ArtistCategory::Photographers ? listedPhotographer : listed;
+        QCOMPARE(SpanMatchesLifetime(category, span, birth, death), expected);
+    }
+}
+
+void TestContemporaries::yearQuery_data()
+{
+    QTest::addColumn<qint32>("year");
+    QTest::addColumn<QByteArrayList>("authors");
+    QTest::addColumn<QByteArrayList>("photographers");
+
+    QTest::newRow("120") << 120 << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"}
+                         << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"};
+    QTest::newRow("250, birth after death") << 250 << QByteArrayList{"Reversed 300-250"} << QByteArrayList{};
+    QTest::newRow("0, unreadable years count as 0")
+        << 0 << QByteArrayList{"Missing death 120-", "Unreadable c.100-150"} << QByteArrayList{"Unreadable c.100-150"};
+    QTest::newRow("nobody") << 5000 << QByteArrayList{} << QByteArrayList{};
+}
+
+void TestContemporaries::yearQuery()
+{
+    QFETCH(qint32, year);
+    QFETCH(QByteArrayList, authors);
+    QFETCH(QByteArrayList, photographers);
+
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    ResultLists results;
+    ShowContemporaries({year, year}, results);
+    for (const ArtistCategory category : AllCategories) {
+        const QByteArrayList &expected = category == ArtistCategory::Photographers ? photographers : authors;
+        QCOMPARE(texts(results[std::size_t(categoryIndex(category))]), expected);
+    }
+}
+
+void TestContemporaries::artistQuery()
+{
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    QFile::remove(QStringLiteral("Poets.txt"));
+    QVERIFY(QFile(QStringLiteral("Poets.txt")).open(QIODevice::WriteOnly)); // an empty list is no error
+
+    ResultLists results;
+    results[0].append({"kept", "1", "2"}); // the query appends; clearing is the caller's
+    ShowForArtist(ArtistCategory::Authors, "Contemporary", results);
+
+    // Contemporary lived 190 to 240: Dup dies at 200, Reversed's death 250 is outside, Earlier too.
+    const QByteArrayList expected{"Contemporary 190-240", "Dup 100-200", "Dup 100-200"};
+    QCOMPARE(texts(results[0]), QByteArrayList{"kept 1-2"} + expected);
+    QVERIFY(results[1].isEmpty());
+    QCOMPARE(texts(results[5]), expected);
+    QCOMPARE(results[5][1].name, QByteArray("Dup"));
+    QCOMPARE(results[5][1].birth, QByteArray("100"));
+}
+
+void TestContemporaries::unknownArtistGivesYearZero()
+{
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    QCOMPARE(ArtistSpan(ArtistCategory::Authors, "augustine").fromYear, 0); // case-sensitive
+    ResultLists byName, byYear;
+    ShowForArtist(ArtistCategory::Authors, "Nobody", byName);
+    ShowContemporaries({0, 0}, byYear);
+    for (std::size_t i = 0; i < byName.size(); ++i)
+        QCOMPARE(texts(byName[i]), texts(byYear[i]));
+}
+
+void TestContemporaries::missingFileStopsAtItsCategory()
+{
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
+
+    ResultLists results;
+    QString message;
+    try {
+        ShowContemporaries({120, 120}, results);
+    } catch (const ListFileError &error) {
+        message = error.message();
+    }
+    QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                          .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(results[i].size(), 4);
+    for (std::size_t i = 3; i < 6; ++i)
+        QVERIFY(results[i].isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestContemporaries)
+#include "tst_contemporaries.moc"

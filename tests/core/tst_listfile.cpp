@@ -1,0 +1,366 @@
+// The list files: creating, reading, looking up, and the sorted insert with its safeguards.
+#include "LineCollator.h"
+#include "ListFile.h"
+#include "ListFileError.h"
+#include "VelmoraUtils.h"
+
+#include <QtTest/QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Poets = QStringLiteral("Poets.txt");
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The message a call raised, or an empty text when it raised none.
+template <typename F>
+QString failureOf(F &&call)
+{
+    try {
+        call();
+    } catch (const ListFileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString createError(const QString &fileName, QByteArrayView reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::current().absoluteFilePath(fileName),
+                                                              QString::fromLatin1(reason));
+}
+
+QString openError(const QString &fileName, QByteArrayView reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::current().absoluteFilePath(fileName),
+                                                            QString::fromLatin1(reason));
+}
+
+// Makes a folder refuse new files, even to root; false where this machine cannot.
+bool makeFolderUnwritable(const QString &path, bool unwritable)
+{
+    if (::geteuid() != 0)
+        return QFile::setPermissions(path, unwritable ? QFile::ReadOwner | QFile::ExeOwner
+                                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = unwritable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
+class TestListFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadNamesCreatesMissingFileEmpty();
+    void loadNamesReadsHandEditedFile();
+    void lookupTakesLastExactMatch_data();
+    void lookupTakesLastExactMatch();
+    void fileErrors_data();
+    void fileErrors();
+
+    void insertSorts_data();
+    void insertSorts();
+    void insertIntoReadOnlyFileFails();
+    void insertIntoUnwritableFolderFails();
+    void failedWriteKeepsOldContent();
+    void insertKeepsPermissionsAndLinks();
+    void insertRefusesFileWithNul();
+    void concurrentInsertsAllArrive();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startFolder;
+};
+
+void TestListFile::init()
+{
+    m_startFolder = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+void TestListFile::cleanup()
+{
+    QDir::setCurrent(m_startFolder);
+    m_dir.reset();
+}
+
+void TestListFile::loadNamesCreatesMissingFileEmpty()
+{
+    QVERIFY(LoadNames(ArtistCategory::Photographers).isEmpty());
+    QVERIFY(QFileInfo(QStringLiteral("Photographers.txt")).isFile());
+    QCOMPARE(QFileInfo(QStringLiteral("Photographers.txt")).size(), 0);
+
+    writeAll(Poets, "Keats;1795;1821;\r\n");
+    EnsureListFile(ArtistCategory::Poets);
+    QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\n"));
+}
+
+void TestListFile::loadNamesReadsHandEditedFile()
+{
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/hand-edited.txt"), Poets));
+    const QByteArrayList expected{"Bach", "", "\xef\xbb\xbf" "BOM", "Handel", "Bach", "", "Vivaldi ", "Last"};
+    QCOMPARE(LoadNames(ArtistCategory::Poets), expected);
+    QCOMPARE(qsizetype(ReadRecords(ArtistCategory::Poets).lines().size()), expected.size());
+}
+
+void TestListFile::lookupTakesLastExactMatch_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("birth");
+    QTest::addColumn<QByteArray>("death");
+
+    QTest::newRow("last of two") << QByteArray("Bach") << QByteArray("1700") << QByteArray("1701");
+    QTest::newRow("no final semicolon") << QByteArray("Handel") << QByteArray("1685") << QByteArray();
+    QTest::newRow("case-sensitive") << QByteArray("bach") << QByteArray() << QByteArray();
+    QTest::newRow("blank-sensitive") << QByteArray("Vivaldi") << QByteArray() << QByteArray();
+    QTest::newRow("with its blank") << QByteArray("Vivaldi ") << QByteArray("1678") << QByteArray("1741");
+    QTest::newRow("byte-order mark part of name") << QByteArray("BOM") << QByteArray() << QByteArray();
+    QTest::newRow("last line without break") << QByteArray("Last") << QByteArray("1") << QByteArray("2");
+}
+
+void TestListFile::lookupTakesLastExactMatch()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, birth);
+    QFETCH(QByteArray, death);
+    const QString fixture = QStringLiteral(VELMORA_TEST_DATA "/hand-edited.txt");
+    QCOMPARE(LookupBirthYear(fixture, toView(name)), birth);
+    QCOMPARE(LookupDeathYear(fixture, toView(name)), death);
+}
+
+void TestListFile::fileErrors_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("error"); // "create" or "open"
+    QTest::addColumn<QByteArray>("reason");
+
+    const QByteArray missing = "No such file or directory";
+    const QByteArray directory = "Is a directory";
+    QTest::newRow("read missing") << "missing" << "read" << "open" << missing;
+    QTest::newRow("lookup missing") << "missing" << "lookup" << "open" << missing;
+    QTest::newRow("load directory") << "directory" << "load" << "create" << directory;
+    QTest::newRow("read directory") << "directory" << "read" << "open" << directory;
+    QTest::newRow("insert directory") << "directory" << "insert" << "create" << directory;
+}
+
+void TestListFile::fileErrors()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, operation);
+    QFETCH(QString, error);
+    QFETCH(QByteArray, reason);
+
+    if (situation == u"directory")
+        QVERIFY(QDir().mkdir(Poets));
+    const QString raised = failureOf([&] {
+        if (operation == u"read")
+            ReadRecords(ArtistCategory::Poets);
+        else if (operation == u"lookup")
+            LookupBirthYear(Poets, "Keats");
+        else if (operation == u"load")
+            LoadNames(ArtistCategory::Poets);
+        else
+            InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    });
+    QCOMPARE(raised, error == u"open" ? openError(Poets, reason) : createError(Poets, reason));
+}
+
+void TestListFile::insertSorts_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<qint32>("birth");
+    QTest::addColumn<qint32>("death");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("into empty file") << QByteArray("C") << QByteArray() << QByteArray("Sappho") << -630 << -570
+                                     << QByteArray("Sappho;-630;-570;\r\n");
+    QTest::newRow("before first greater") << QByteArray("C") << QByteArray("Bach;1;2;\r\nByrd;3;4;\r\n")
+                                          << QByteArray("Brahms") << 1833 << 1897
+                                          << QByteArray("Bach;1;2;\r\nBrahms;1833;1897;\r\nByrd;3;4;\r\n");
+    QTest::newRow("case ignored in C locale") << QByteArray("C.UTF-8") << QByteArray("apple;1;2;\r\ncherry;1;2;\r\n")
+                                              << QByteArray("Banana") << 1 << 2
+                                              << QByteArray("apple;1;2;\r\nBanana;1;2;\r\ncherry;1;2;\r\n");
+    QTest::newRow("equal but for case not added")
+        << QByteArray("C") << QByteArray("Keats;1795;1821;\nByron;1788;1824;\n") << QByteArray("KEATS") << 1795
+        << 1821 << QByteArray("Byron;1788;1824;\r\nKeats;1795;1821;\r\n");
+    QTest::newRow("unsorted file sorted, breaks normalised, empty lines first")
+        << QByteArray("C") << QByteArray("Poe;1809;1849;\rAuden;1907;1973;\n\nMilton;1608;1674") << QByteArray("Dante")
+        << 1265 << 1321 << QByteArray("\r\nAuden;1907;1973;\r\nDante;1265;1321;\r\nMilton;1608;1674\r\nPoe;1809;1849;\r\n");
+    QTest::newRow("duplicates stay") << QByteArray("C") << QByteArray("Ovid;-43;17;\r\nOvid;-43;17;\r\n")
+                                     << QByteArray("Horace") << -65 << -8
+                                     << QByteArray("Horace;-65;-8;\r\nOvid;-43;17;\r\nOvid;-43;17;\r\n");
+    QTest::newRow("same name other years added") << QByteArray("C") << QByteArray("Bach;1685;1750;\r\n")
+                                                 << QByteArray("bach") << 1685 << 1751
+                                                 << QByteArray("Bach;1685;1750;\r\nbach;1685;1751;\r\n");
+    // Accented names from both kinds of file, in a real collation: é and ü sort with e and u.
+    QTest::newRow("en_US accents, bytes kept")
+        << QByteArray("en_US.UTF-8") << QByteArray("Fabre;1;2;\r\nD\xfcrer;1471;1528;\r\nZola;1;2;\r\n")
+        << QByteArray("\xc3\x89luard") << 1895 << 1952
+        << QByteArray("D\xfcrer;1471;1528;\r\n\xc3\x89luard;1895;1952;\r\nFabre;1;2;\r\nZola;1;2;\r\n");
+    QTest::newRow("en_US case ignored") << QByteArray("en_US") << QByteArray("apple;1;2;\r\ncherry;1;2;\r\n")
+                                        << QByteArray("Banana") << 1 << 2
+                                        << QByteArray("apple;1;2;\r\nBanana;1;2;\r\ncherry;1;2;\r\n");
+}
+
+void TestListFile::insertSorts()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, name);
+    QFETCH(qint32, birth);
+    QFETCH(qint32, death);
+    QFETCH(QByteArray, after);
+
+    qputenv("LC_ALL", locale);
+    if (!before.isEmpty())
+        writeAll(Poets, before);
+    InsertRecord(ArtistCategory::Poets, toView(name), birth, death);
+    QCOMPARE(readAll(Poets), after);
+}
+
+void TestListFile::insertIntoReadOnlyFileFails()
+{
+    const QByteArray before = "Poe;1809;1849;\n";
+    writeAll(Poets, before);
+    QVERIFY(QFile::setPermissions(Poets, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QCOMPARE(failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); }),
+             createError(Poets, "Permission denied"));
+    QCOMPARE(readAll(Poets), before);
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{Poets});
+}
+
+void TestListFile::insertIntoUnwritableFolderFails()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("locked")));
+    writeAll(QStringLiteral("locked/Poets.txt"), "Poe;1809;1849;\n");
+    if (!makeFolderUnwritable(QStringLiteral("locked"), true))
+        QSKIP("this machine lets no one here make a folder unwritable (root without the immutable attribute)");
+    QDir::setCurrent(QStringLiteral("locked"));
+
+    const QString insertFailure = failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); });
+    const QString loadFailure = failureOf([] { LoadNames(ArtistCategory::Authors); });
+    const QByteArray after = readAll(Poets);
+    const QStringList files = QDir().entryList(QDir::Files);
+    QDir::setCurrent(QStringLiteral(".."));
+    QVERIFY(makeFolderUnwritable(QStringLiteral("locked"), false));
+
+    const char *const reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    QDir::setCurrent(QStringLiteral("locked"));
+    QCOMPARE(insertFailure, createError(Poets, reason));
+    QCOMPARE(loadFailure, createError(QStringLiteral("Authors.txt"), reason));
+    QCOMPARE(after, QByteArray("Poe;1809;1849;\n"));
+    QCOMPARE(files, QStringList{Poets});
+}
+
+void TestListFile::failedWriteKeepsOldContent()
+{
+    // The old text is 15 bytes; the new one cannot be written past 20, as on a full disk.
+    const QByteArray before = "Poe;1809;1849;\n";
+    writeAll(Poets, before);
+    struct rlimit old {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 20;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const QString raised = failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); });
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &old) == 0);
+
+    QCOMPARE(raised, QStringLiteral("Stream write error"));
+    QCOMPARE(readAll(Poets), before);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{Poets});
+}
+
+void TestListFile::insertKeepsPermissionsAndLinks()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("lists")));
+    writeAll(QStringLiteral("lists/Poets.txt"), "Poe;1809;1849;\r\n");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(QStringLiteral("lists/Poets.txt"), permissions));
+    QVERIFY(QFile::link(QStringLiteral("lists/Poets.txt"), Poets));
+
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+
+    QVERIFY(QFileInfo(Poets).isSymLink());
+    QCOMPARE(readAll(QStringLiteral("lists/Poets.txt")), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+    QCOMPARE(QFile::permissions(QStringLiteral("lists/Poets.txt")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+}
+
+void TestListFile::insertRefusesFileWithNul()
+{
+    const QByteArray before("Poe;1809;1849;\r\n\0Keats;1795;1821;\r\n", 35);
+    writeAll(Poets, before);
+    const QString raised = failureOf([] { InsertRecord(ArtistCategory::Poets, "Byron", 1788, 1824); });
+    QVERIFY2(raised.contains(QDir::current().absoluteFilePath(Poets)) && raised.contains(QStringLiteral("NUL")),
+             qPrintable(raised));
+    QCOMPARE(readAll(Poets), before);
+}
+
+void TestListFile::concurrentInsertsAllArrive()
+{
+    writeAll(Poets, "Poe;1809;1849;\r\n");
+    constexpr int perProcess = 40;
+    QProcess first, second;
+    for (QProcess *process : {&first, &second})
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+    first.start(QStringLiteral(VELMORA_INSERT_HELPER), {Poets, QStringLiteral("first"), QString::number(perProcess)});
+    second.start(QStringLiteral(VELMORA_INSERT_HELPER), {Poets, QStringLiteral("second"), QString::number(perProcess)});
+    for (QProcess *process : {&first, &second}) {
+        QVERIFY(process->waitForFinished(60'000));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    const QByteArrayList names = LoadNames(ArtistCategory::Poets);
+    QCOMPARE(names.size(), 2 * perProcess + 1);
+    for (int i = 0; i < perProcess; ++i) {
+        QVERIFY(names.contains("first" + QByteArray::number(i)));
+        QVERIFY(names.contains("second" + QByteArray::number(i)));
+    }
+    const ListText text = ReadRecords(ArtistCategory::Poets);
+    QVERIFY(std::is_sorted(text.lines().begin(), text.lines().end(), [](std::string_view a, std::string_view b) {
+        return qstricmp(toBytes(a).constData(), toBytes(b).constData()) < 0;
+    }));
+}
+
+QTEST_GUILESS_MAIN(TestListFile)
+#include "tst_listfile.moc"

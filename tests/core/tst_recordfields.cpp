@@ -1,0 +1,199 @@
+// The rules for one record line: the fields, the year values, the line breaks and the text.
+#include "ListText.h"
+#include "VelmoraUtils.h"
+
+#include <QtTest/QtTest>
+
+class TestRecordFields : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void extractField_data();
+    void extractField();
+    void yearValue_data();
+    void yearValue();
+    void isYearKey_data();
+    void isYearKey();
+    void lineReading_data();
+    void lineReading();
+    void joinWritesCrLfAfterEveryLine();
+    void decodeListText_data();
+    void decodeListText();
+};
+
+void TestRecordFields::extractField_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArrayList>("fields"); // fields 1 to 4
+
+    QTest::newRow("well formed") << QByteArray("A;120;190;") << QByteArrayList{"A", "120", "190", ""};
+    QTest::newRow("no final semicolon") << QByteArray("A;120;190") << QByteArrayList{"A", "120", "", ""};
+    QTest::newRow("two fields") << QByteArray("A;120") << QByteArrayList{"A", "", "", ""};
+    QTest::newRow("no semicolon") << QByteArray("Anonymous") << QByteArrayList{"", "", "", ""};
+    QTest::newRow("empty line") << QByteArray() << QByteArrayList{"", "", "", ""};
+    QTest::newRow("text after third") << QByteArray("A;120;190;extra;") << QByteArrayList{"A", "120", "190", "extra"};
+    QTest::newRow("blanks kept") << QByteArray("A ; 120;190 ;") << QByteArrayList{"A ", " 120", "190 ", ""};
+    QTest::newRow("empty fields") << QByteArray(";;;") << QByteArrayList{"", "", "", ""};
+    QTest::newRow("missing death") << QByteArray("A;120;;") << QByteArrayList{"A", "120", "", ""};
+    QTest::newRow("utf-8 name") << QByteArray("Dvo\xc5\x99\xc3\xa1k;1841;1904;")
+                                << QByteArrayList{"Dvo\xc5\x99\xc3\xa1k", "1841", "1904", ""};
+    QTest::newRow("only semicolons run out") << QByteArray("A;") << QByteArrayList{"A", "", "", ""};
+}
+
+void TestRecordFields::extractField()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArrayList, fields);
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(toBytes(ExtractField(n, toView(line))), fields[n - 1]);
+}
+
+void TestRecordFields::yearValue_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint32>("value");
+
+    QTest::newRow("decimal") << QByteArray("1685") << 1685;
+    QTest::newRow("negative") << QByteArray("-800") << -800;
+    QTest::newRow("plus sign") << QByteArray("+120") << 120;
+    QTest::newRow("leading zeros") << QByteArray("0090") << 90;
+    QTest::newRow("many leading zeros") << QByteArray("000000000000012") << 12;
+    QTest::newRow("leading blanks") << QByteArray("   42") << 42;
+    QTest::newRow("blanks then sign") << QByteArray("  -42") << -42;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("blanks only") << QByteArray("   ") << 0;
+    QTest::newRow("sign only") << QByteArray("-") << 0;
+    QTest::newRow("trailing blank") << QByteArray("120 ") << 0;
+    QTest::newRow("letter after") << QByteArray("12a") << 0;
+    QTest::newRow("circa") << QByteArray("c.120") << 0;
+    QTest::newRow("tab not skipped") << QByteArray("\t120") << 0;
+    QTest::newRow("blank after sign") << QByteArray("- 12") << 0;
+    QTest::newRow("two signs") << QByteArray("+-12") << 0;
+    QTest::newRow("decimal point") << QByteArray("12.0") << 0;
+    QTest::newRow("max") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("max plus one") << QByteArray("2147483648") << 0;
+    QTest::newRow("min") << QByteArray("-2147483648") << qint32(-2147483647 - 1);
+    QTest::newRow("min minus one") << QByteArray("-2147483649") << 0;
+    QTest::newRow("far too long") << QByteArray("99999999999999999999") << 0;
+    QTest::newRow("dollar hex") << QByteArray("$79E") << 0x79E;
+    QTest::newRow("x hex") << QByteArray("x1f") << 31;
+    QTest::newRow("X hex") << QByteArray("XFF") << 255;
+    QTest::newRow("0x hex") << QByteArray("0x10") << 16;
+    QTest::newRow("0X hex") << QByteArray("0XaB") << 171;
+    QTest::newRow("negative hex") << QByteArray("-$10") << -16;
+    QTest::newRow("blanks then hex") << QByteArray("  $10") << 16;
+    QTest::newRow("eight F") << QByteArray("$FFFFFFFF") << -1;
+    QTest::newRow("high bit pattern") << QByteArray("$80000000") << qint32(-2147483647 - 1);
+    QTest::newRow("negated pattern") << QByteArray("-$FFFFFFFF") << 1;
+    QTest::newRow("nine hex digits") << QByteArray("$000000001") << 0;
+    QTest::newRow("prefix only") << QByteArray("$") << 0;
+    QTest::newRow("0x only") << QByteArray("0x") << 0;
+    QTest::newRow("bad hex digit") << QByteArray("$1G") << 0;
+    QTest::newRow("hex trailing blank") << QByteArray("$1 ") << 0;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("minus zero") << QByteArray("-0") << 0;
+    QTest::newRow("double prefix") << QByteArray("$0x1") << 0;
+}
+
+void TestRecordFields::yearValue()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint32, value);
+    QCOMPARE(YearValue(toView(text)), value);
+}
+
+void TestRecordFields::isYearKey_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("passes");
+
+    QTest::newRow("0") << QChar(u'0') << true;
+    QTest::newRow("9") << QChar(u'9') << true;
+    QTest::newRow("backspace") << QChar(8) << true;
+    QTest::newRow("minus") << QChar(u'-') << false;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("enter") << QChar(13) << false;
+    QTest::newRow("escape") << QChar(27) << false;
+    QTest::newRow("ctrl+v") << QChar(22) << false;
+    QTest::newRow("arabic-indic digit") << QChar(0x0663) << false;
+}
+
+void TestRecordFields::isYearKey()
+{
+    QFETCH(QChar, key);
+    QFETCH(bool, passes);
+    QCOMPARE(IsYearKey(key), passes);
+}
+
+void TestRecordFields::lineReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<bool>("cutAtNul");
+
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QByteArrayList{"a", "b"} << false;
+    QTest::newRow("lf") << QByteArray("a\nb\n") << QByteArrayList{"a", "b"} << false;
+    QTest::newRow("cr") << QByteArray("a\rb\r") << QByteArrayList{"a", "b"} << false;
+    QTest::newRow("no final break") << QByteArray("a\r\nb") << QByteArrayList{"a", "b"} << false;
+    QTest::newRow("empty file") << QByteArray() << QByteArrayList{} << false;
+    QTest::newRow("one break") << QByteArray("\r\n") << QByteArrayList{""} << false;
+    QTest::newRow("two breaks at end") << QByteArray("a\r\n\r\n") << QByteArrayList{"a", ""} << false;
+    QTest::newRow("lf cr") << QByteArray("a\n\rb") << QByteArrayList{"a", "", "b"} << false;
+    QTest::newRow("cr cr") << QByteArray("a\r\rb") << QByteArrayList{"a", "", "b"} << false;
+    QTest::newRow("lf lf") << QByteArray("a\n\nb") << QByteArrayList{"a", "", "b"} << false;
+    QTest::newRow("empty middle") << QByteArray("a\r\n\r\nb\r\n") << QByteArrayList{"a", "", "b"} << false;
+    QTest::newRow("nul ends text") << QByteArray("a\r\nb\0c\r\nd\r\n", 11) << QByteArrayList{"a", "b"} << true;
+    QTest::newRow("nul first") << QByteArray("\0a", 2) << QByteArrayList{} << true;
+    QTest::newRow("nul after break") << QByteArray("a\n\0b", 4) << QByteArrayList{"a"} << true;
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf" "a;1;2;\n")
+                                          << QByteArrayList{"\xef\xbb\xbf" "a;1;2;"} << false;
+    QTest::newRow("nothing trimmed") << QByteArray(" a ;1;2; \t\n") << QByteArrayList{" a ;1;2; \t"} << false;
+}
+
+void TestRecordFields::lineReading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(bool, cutAtNul);
+
+    const ListText text(bytes);
+    QByteArrayList read;
+    for (const std::string_view line : text.lines())
+        read.append(toBytes(line));
+    QCOMPARE(read, lines);
+    QCOMPARE(text.cutAtNul(), cutAtNul);
+}
+
+void TestRecordFields::joinWritesCrLfAfterEveryLine()
+{
+    QCOMPARE(joinListLines(std::vector<std::string_view>{"a;1;2;", "", "b;3;4;"}),
+             QByteArray("a;1;2;\r\n\r\nb;3;4;\r\n"));
+    QCOMPARE(joinListLines(std::vector<std::string_view>{}), QByteArray());
+}
+
+void TestRecordFields::decodeListText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ascii") << QByteArray("Bach") << QStringLiteral("Bach");
+    QTest::newRow("utf-8") << QByteArray("D\xc3\xbcrer") << QStringLiteral("D\u00fcrer");
+    QTest::newRow("windows-1252") << QByteArray("D\xfcrer") << QStringLiteral("D\u00fcrer");
+    QTest::newRow("windows-1252 high range") << QByteArray("\x80\x8a\x9f") << QStringLiteral("\u20ac\u0160\u0178");
+    QTest::newRow("overlong utf-8 is not utf-8") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
+    QTest::newRow("surrogate is not utf-8") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u20ac");
+    QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\u00c3");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xbb") << QStringLiteral("\U0001F3BB");
+}
+
+void TestRecordFields::decodeListText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeListText(toView(bytes)), text);
+}
+
+QTEST_GUILESS_MAIN(TestRecordFields)
+#include "tst_recordfields.moc"
