@@ -18,11 +18,9 @@ bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, q
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results)
 {
     const QByteArray bytes = readFileBytes(listFileName(category));
-    forEachLine(toView(bytes), [&](std::string_view line) {
-        const std::string_view birth = ExtractField(2, line);
-        const std::string_view death = ExtractField(3, line);
-        if (SpanMatchesLifetime(category, span, YearValue(birth), YearValue(death)))
-            results.append({toBytes(ExtractField(1, line)), toBytes(birth), toBytes(death)});
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(category, span, YearValue(fields.birth), YearValue(fields.death)))
+            results.append({toBytes(fields.name), toBytes(fields.birth), toBytes(fields.death)});
     });
 }
 

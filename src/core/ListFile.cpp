@@ -36,17 +36,13 @@ void EnsureListFile(ArtistCategory category)
     EnsureListFile(listFileName(category));
 }
 
-QByteArrayList LoadNames(const QString &fileName)
+NameList LoadNames(const QString &fileName)
 {
     EnsureListFile(fileName);
-    const QByteArray bytes = readFileBytes(fileName);
-    QByteArrayList names;
-    names.reserve(bytes.size() / 24 + 1);
-    forEachLine(toView(bytes), [&](std::string_view line) { names.append(toBytes(ExtractField(1, line))); });
-    return names;
+    return NameList(readFileBytes(fileName));
 }
 
-QByteArrayList LoadNames(ArtistCategory category)
+NameList LoadNames(ArtistCategory category)
 {
     return LoadNames(listFileName(category));
 }

@@ -19,8 +19,8 @@ void EnsureListFile(ArtistCategory category);
 void EnsureListFile(const QString &fileName);
 
 // The name field of every line, in file order; creates a missing file first.
-QByteArrayList LoadNames(ArtistCategory category);
-QByteArrayList LoadNames(const QString &fileName);
+NameList LoadNames(ArtistCategory category);
+NameList LoadNames(const QString &fileName);
 
 // Every line, in file order; a missing file is an error.
 ListText ReadRecords(ArtistCategory category);

@@ -1,6 +1,7 @@
 #include "ListText.h"
 
 #include "ListFileError.h"
+#include "VelmoraUtils.h"
 
 #include <QtCore/QFile>
 
@@ -12,9 +13,24 @@
 ListText::ListText(QByteArray bytes)
     : m_bytes(std::move(bytes))
 {
-    const std::string_view text(m_bytes.constData(), std::size_t(m_bytes.size()));
     m_lines.reserve(std::size_t(m_bytes.size() / 24 + 1));
-    m_cutAtNul = forEachLine(text, [this](std::string_view line) { m_lines.push_back(line); });
+    m_cutAtNul = forEachLine(m_bytes, [this](std::string_view line) { m_lines.push_back(line); });
+}
+
+NameList::NameList(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+{
+    m_names.reserve(std::size_t(m_bytes.size() / 24 + 1));
+    forEachLine(m_bytes, [this](std::string_view line) { m_names.push_back(ExtractField(1, line)); });
+}
+
+QByteArrayList NameList::toList() const
+{
+    QByteArrayList list;
+    list.reserve(size());
+    for (const std::string_view name : m_names)
+        list.append(QByteArray(name.data(), qsizetype(name.size())));
+    return list;
 }
 
 namespace {

@@ -90,9 +90,9 @@ QByteArray lookupField(const QString &fileName, std::string_view name, int field
 {
     const QByteArray bytes = readFileBytes(fileName);
     std::string_view result;
-    forEachLine(toView(bytes), [&](std::string_view line) {
-        if (ExtractField(1, line) == name)
-            result = ExtractField(fieldNumber, line);
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (fields.name == name)
+            result = fieldNumber == 2 ? fields.birth : fields.death;
     });
     return toBytes(result);
 }

@@ -134,7 +134,7 @@ void TestListFile::loadNamesReadsHandEditedFile()
 {
     QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/hand-edited.txt"), Poets));
     const QByteArrayList expected{"Bach", "", "\xef\xbb\xbf" "BOM", "Handel", "Bach", "", "Vivaldi ", "Last"};
-    QCOMPARE(LoadNames(ArtistCategory::Poets), expected);
+    QCOMPARE(LoadNames(ArtistCategory::Poets).toList(), expected);
     QCOMPARE(qsizetype(ReadRecords(ArtistCategory::Poets).lines().size()), expected.size());
 }
 
@@ -350,7 +350,7 @@ void TestListFile::concurrentInsertsAllArrive()
         QCOMPARE(process->exitCode(), 0);
     }
 
-    const QByteArrayList names = LoadNames(ArtistCategory::Poets);
+    const QByteArrayList names = LoadNames(ArtistCategory::Poets).toList();
     QCOMPARE(names.size(), 2 * perProcess + 1);
     for (int i = 0; i < perProcess; ++i) {
         QVERIFY(names.contains("first" + QByteArray::number(i)));

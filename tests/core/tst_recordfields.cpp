@@ -47,6 +47,19 @@ void TestRecordFields::extractField()
     QFETCH(QByteArrayList, fields);
     for (int n = 1; n <= 4; ++n)
         QCOMPARE(toBytes(ExtractField(n, toView(line))), fields[n - 1]);
+
+    // The query's one-pass reader must cut the same fields, whatever ends the line.
+    for (const QByteArray &end : {QByteArray(), QByteArray("\r\n"), QByteArray("\n")}) {
+        int records = 0;
+        forEachRecord(end.isEmpty() ? line : line + end + "next;1;2;", [&](const RecordFields &split) {
+            if (records++ > 0)
+                return;
+            QCOMPARE(toBytes(split.name), fields[0]);
+            QCOMPARE(toBytes(split.birth), fields[1]);
+            QCOMPARE(toBytes(split.death), fields[2]);
+        });
+        QCOMPARE(records, end.isEmpty() ? 1 : 2);
+    }
 }
 
 void TestRecordFields::yearValue_data()
@@ -158,8 +171,14 @@ void TestRecordFields::lineReading()
     QFETCH(QByteArrayList, lines);
     QFETCH(bool, cutAtNul);
 
-    const ListText text(bytes);
+    // Both readers: over any bytes, and the faster one over a QByteArray.
     QByteArrayList read;
+    const bool cut = forEachLine(toView(bytes), [&](std::string_view line) { read.append(toBytes(line)); });
+    QCOMPARE(read, lines);
+    QCOMPARE(cut, cutAtNul);
+
+    const ListText text(bytes);
+    read.clear();
     for (const std::string_view line : text.lines())
         read.append(toBytes(line));
     QCOMPARE(read, lines);

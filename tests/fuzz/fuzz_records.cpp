@@ -1,0 +1,131 @@
+// Feeds arbitrary bytes to the record readers and compares them with slow, literal models.
+#include "ListText.h"
+#include "VelmoraUtils.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void mismatch(const char *what)
+{
+    std::fprintf(stderr, "mismatch: %s\n", what);
+    std::abort();
+}
+
+// Lines as the file format describes them, one byte at a time.
+std::vector<std::string> modelLines(const std::string &text, bool &cut)
+{
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    cut = false;
+    while (i < text.size()) {
+        if (text[i] == '\0') {
+            cut = true;
+            break;
+        }
+        std::string line;
+        while (i < text.size() && text[i] != '\r' && text[i] != '\n' && text[i] != '\0')
+            line += text[i++];
+        lines.push_back(line);
+        if (i < text.size() && text[i] == '\r')
+            ++i;
+        if (i < text.size() && text[i] == '\n')
+            ++i;
+    }
+    return lines;
+}
+
+// ExtractField with 1-based positions, as written in the rules.
+std::string modelField(int n, std::string rest)
+{
+    for (int k = 1; k <= n - 1; ++k) {
+        const std::size_t p = rest.find(';') + 1; // 1-based, 0 when none
+        if (p != 0)
+            rest = rest.substr(p);
+    }
+    const std::size_t p = rest.find(';') + 1;
+    return p == 0 ? std::string() : rest.substr(0, p - 1);
+}
+
+std::int32_t modelYear(const std::string &text)
+{
+    static const std::regex decimal("^ *([+-]?)([0-9]+)$");
+    static const std::regex hex("^ *([+-]?)(\\$|x|X|0x|0X)([0-9A-Fa-f]{1,8})$");
+    std::smatch m;
+    if (std::regex_match(text, m, hex)) {
+        const std::uint32_t pattern = std::uint32_t(std::strtoul(m[3].str().c_str(), nullptr, 16));
+        return std::int32_t(m[1] == "-" ? 0u - pattern : pattern);
+    }
+    if (std::regex_match(text, m, decimal)) {
+        std::string digits = m[2].str();
+        digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        if (digits.size() > 10)
+            return 0;
+        const long long value = std::strtoll(digits.c_str(), nullptr, 10) * (m[1] == "-" ? -1 : 1);
+        return value < INT32_MIN || value > INT32_MAX ? 0 : std::int32_t(value);
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    bool modelCut = false;
+    const std::vector<std::string> expected = modelLines(text, modelCut);
+
+    std::vector<std::string> viewLines;
+    const bool viewCut = forEachLine(std::string_view(text), [&](std::string_view l) { viewLines.emplace_back(l); });
+    if (viewLines != expected || viewCut != modelCut)
+        mismatch("forEachLine(string_view)");
+
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+    const ListText listText(bytes);
+    if (listText.lines().size() != expected.size() || listText.cutAtNul() != modelCut)
+        mismatch("ListText");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (listText.lines()[i] != expected[i])
+            mismatch("ListText line");
+    }
+
+    std::size_t record = 0;
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (record >= expected.size())
+            mismatch("forEachRecord count");
+        const std::string &line = expected[record++];
+        if (fields.name != modelField(1, line) || fields.birth != modelField(2, line)
+            || fields.death != modelField(3, line))
+            mismatch("forEachRecord fields");
+    });
+    if (record != expected.size())
+        mismatch("forEachRecord count");
+
+    for (const std::string &line : expected) {
+        for (int n = 1; n <= 4; ++n) {
+            if (ExtractField(n, line) != modelField(n, line))
+                mismatch("ExtractField");
+        }
+    }
+
+    // The whole input, and each field, as a year.
+    if (YearValue(text) != modelYear(text))
+        mismatch("YearValue");
+    for (const std::string &line : expected) {
+        const std::string field = modelField(2, line);
+        if (YearValue(field) != modelYear(field))
+            mismatch("YearValue field");
+    }
+
+    // Valid UTF-8 is exactly what survives Qt's decoder unchanged.
+    if (IsValidUtf8(text) != (QString::fromUtf8(bytes).toUtf8() == bytes))
+        mismatch("IsValidUtf8");
+    if (DecodeListText(text).size() > qsizetype(text.size()))
+        mismatch("DecodeListText");
+    return 0;
+}
