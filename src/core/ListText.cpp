@@ -24,6 +24,18 @@ NameList::NameList(QByteArray bytes)
     forEachLine(m_bytes, [this](std::string_view line) { m_names.push_back(ExtractField(1, line)); });
 }
 
+NameList NameList::fromNames(const QByteArrayList &names)
+{
+    NameList list;
+    list.m_bytes = names.join('\0');
+    const char *p = list.m_bytes.constData();
+    for (const QByteArray &name : names) {
+        list.m_names.emplace_back(p, std::size_t(name.size()));
+        p += name.size() + 1;
+    }
+    return list;
+}
+
 QByteArrayList NameList::toList() const
 {
     QByteArrayList list;

@@ -152,6 +152,8 @@ class NameList final
 public:
     NameList() = default;
     explicit NameList(QByteArray bytes);
+    // Entries that come from the program, not from a file.
+    static NameList fromNames(const QByteArrayList &names);
     NameList(NameList &&) = default;
     NameList &operator=(NameList &&) = default;
     NameList(const NameList &) = delete;

@@ -34,6 +34,11 @@ int hexDigitValue(char c)
 
 qint32 YearValue(std::string_view text)
 {
+    return ParseYear(text).value_or(0);
+}
+
+std::optional<qint32> ParseYear(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -53,28 +58,28 @@ qint32 YearValue(std::string_view text)
     if (hexPrefix != 0) {
         digits.remove_prefix(hexPrefix);
         if (digits.empty() || digits.size() > 8)
-            return 0;
+            return std::nullopt;
         quint32 pattern = 0;
         for (const char c : digits) {
             const int value = hexDigitValue(c);
             if (value < 0)
-                return 0;
+                return std::nullopt;
             pattern = pattern << 4 | quint32(value);
         }
         return qint32(negative ? 0u - pattern : pattern);
     }
 
     if (digits.empty())
-        return 0;
+        return std::nullopt;
     const qint64 limit = negative ? qint64(std::numeric_limits<qint32>::max()) + 1
                                   : std::numeric_limits<qint32>::max();
     qint64 value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9')
-            return 0;
+            return std::nullopt;
         value = value * 10 + (c - '0');
         if (value > limit)
-            return 0;
+            return std::nullopt;
     }
     return qint32(negative ? -value : value);
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QChar>
 #include <QtCore/QString>
 
+#include <optional>
 #include <string_view>
 
 
@@ -15,6 +16,8 @@ std::string_view ExtractField(int fieldNumber, std::string_view line);
 // Accepts leading blanks, one sign, decimal digits, or up to eight hexadecimal digits after
 // $, x, X, 0x or 0X read as a 32-bit pattern.
 qint32 YearValue(std::string_view text);
+// The same, with no value for a text that is not an integer.
+std::optional<qint32> ParseYear(std::string_view text);
 
 // Whether a character typed into a year box may reach it: backspace and the digits 0 to 9.
 bool IsYearKey(QChar key);

@@ -1,0 +1,175 @@
+#include "AddArtistForm.h"
+
+#include "ArtistCategory.h"
+#include "ArtistSelector.h"
+#include "FormUtils.h"
+#include "ListFile.h"
+#include "MessageBox.h"
+#include "VelmoraConst.h"
+#include "VelmoraUtils.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// Blanks and control characters, as far as the name box's ends are concerned.
+QString trimmed(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// A semicolon or a control character inside a name would break the record line apart.
+bool breaksRecord(const QString &name)
+{
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; });
+}
+
+void inform(const char *message, const QString &argument = {})
+{
+    QString text = VelmoraConst::message(message);
+    if (!argument.isNull())
+        text = text.arg(argument);
+    MessageBox::show(MessageBox::Kind::Information, VelmoraConst::message(VelmoraConst::InformationCaption), text);
+}
+
+} // namespace
+
+TfAddPerson::TfAddPerson(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fAddPerson"));
+    setWindowTitle(QStringLiteral("Add an Artist"));
+    setFont(tahoma(11));
+    resize(224, 254);
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Type"), {16, 16});
+    cmbxType = new ArtistSelector(this);
+    cmbxType->setObjectName(QStringLiteral("cmbxType"));
+    cmbxType->setGeometry(56, 16, 145, 21);
+    cmbxType->setAccessibleName(QStringLiteral("Type"));
+    Label1->setBuddy(cmbxType);
+
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Name"), {16, 56});
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Year of Birth"), {16, 96});
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Year of Death"), {16, 136});
+    const auto edit = [this](const char *name, const QRect &geometry, QLabel *label) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QLatin1StringView(name));
+        box->setGeometry(geometry);
+        box->setAccessibleName(label->text());
+        label->setBuddy(box);
+        return box;
+    };
+    edtName = edit("edtName", {56, 56, 145, 21}, Label2);
+    edtBirthYear = edit("edtBirthYear", {106, 95, 60, 21}, Label3);
+    edtDeathYear = edit("edtDeathYear", {106, 135, 60, 21}, Label4);
+    edtBirthYear->installEventFilter(this);
+    edtDeathYear->installEventFilter(this);
+
+    btnAddRecord = makeButton(this, "btnAddRecord", QStringLiteral("&Insert Record"), {16, 172, 121, 25},
+                              QStringLiteral(":/pictures/add-artist.xpm"));
+    btnClearNameAndYears = makeButton(this, "btnClearNameAndYears", QStringLiteral("&Clear Name and Years"),
+                                      {16, 221, 144, 25}, QStringLiteral(":/pictures/pencil.xpm"));
+    connect(btnAddRecord, &QPushButton::clicked, this, &TfAddPerson::btnAddRecordClick);
+    connect(btnClearNameAndYears, &QPushButton::clicked, this, &TfAddPerson::btnClearNameAndYearsClick);
+
+    QWidget::setTabOrder(cmbxType, edtName);
+    QWidget::setTabOrder(edtName, edtBirthYear);
+    QWidget::setTabOrder(edtBirthYear, edtDeathYear);
+    QWidget::setTabOrder(edtDeathYear, btnAddRecord);
+    QWidget::setTabOrder(btnAddRecord, btnClearNameAndYears);
+    cmbxType->setFocus(Qt::OtherFocusReason);
+
+    FormCreate();
+    centreOnScreen(this);
+}
+
+TfAddPerson::~TfAddPerson() = default;
+
+void TfAddPerson::FormCreate()
+{
+    PopulateTypeComboBox();
+}
+
+void TfAddPerson::PopulateTypeComboBox()
+{
+    QByteArrayList words;
+    for (const ArtistCategory category : AllCategories)
+        words.append(categoryInfo(category).typeWord);
+    cmbxType->setNames(NameList::fromNames(words));
+}
+
+bool TfAddPerson::edtBirthYearKeyPress(const QKeyEvent *event)
+{
+    return DiscardsYearKey(event);
+}
+
+void TfAddPerson::btnAddRecordClick()
+{
+    const int type = cmbxType->currentIndex();
+    if (type < 0 || type >= CategoryCount) {
+        MessageBox::show(MessageBox::Kind::Warning, VelmoraConst::message(VelmoraConst::WarningCaption),
+                         VelmoraConst::message(VelmoraConst::UnexpectedType));
+        return;
+    }
+    const QString name = trimmed(edtName->text());
+    if (name.isEmpty() || trimmed(edtBirthYear->text()).isEmpty() || trimmed(edtDeathYear->text()).isEmpty()) {
+        inform(VelmoraConst::MissingField);
+        return;
+    }
+    if (breaksRecord(name)) {
+        inform(VelmoraConst::NameWithSeparator);
+        return;
+    }
+    // Pasted text that is not a year would otherwise be stored as the year 0.
+    const std::optional<qint32> birth = ParseYear(toView(edtBirthYear->text().toUtf8()));
+    if (!birth) {
+        inform(VelmoraConst::BirthNotANumber);
+        return;
+    }
+    const std::optional<qint32> death = ParseYear(toView(edtDeathYear->text().toUtf8()));
+    if (!death) {
+        inform(VelmoraConst::DeathNotANumber);
+        return;
+    }
+
+    const QByteArray nameBytes = name.toUtf8();
+    InsertRecord(AllCategories[std::size_t(type)], toView(nameBytes), *birth, *death);
+    inform(VelmoraConst::RecordInserted, name);
+}
+
+void TfAddPerson::btnClearNameAndYearsClick()
+{
+    edtName->clear();
+    edtBirthYear->clear();
+    edtDeathYear->clear();
+    edtName->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfAddPerson::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == edtBirthYear || watched == edtDeathYear) && event->type() == QEvent::KeyPress
+        && edtBirthYearKeyPress(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfAddPerson::keyPressEvent(QKeyEvent *event)
+{
+    // Only the close box, Alt+F4 and the system menu close this dialog, not Esc.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

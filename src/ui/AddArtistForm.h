@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+class ArtistSelector;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The add-artist dialog: inserts any number of records, each into the list file of the chosen
+// type, and stays open until the user closes it.
+class TfAddPerson final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfAddPerson(QWidget *parent = nullptr);
+    ~TfAddPerson() override;
+
+    // Event handlers
+    void FormCreate();
+    bool edtBirthYearKeyPress(const QKeyEvent *event);
+    void btnAddRecordClick();
+    void btnClearNameAndYearsClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void PopulateTypeComboBox();
+
+    QLabel *Label1;
+    ArtistSelector *cmbxType;
+    QLabel *Label2;
+    QLabel *Label3;
+    QLabel *Label4;
+    QLineEdit *edtName;
+    QLineEdit *edtBirthYear;
+    QLineEdit *edtDeathYear;
+    QPushButton *btnAddRecord;
+    QPushButton *btnClearNameAndYears;
+};

@@ -1,0 +1,33 @@
+#include "MessageBox.h"
+
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+MessageBox::Recorder &recorder()
+{
+    static MessageBox::Recorder instance;
+    return instance;
+}
+} // namespace
+
+void MessageBox::show(Kind kind, const QString &caption, const QString &text)
+{
+    if (recorder()) {
+        recorder()(kind, caption, text);
+        return;
+    }
+    const QMessageBox::Icon icon = kind == Kind::Information ? QMessageBox::Information
+        : kind == Kind::Warning                              ? QMessageBox::Warning
+                                                             : QMessageBox::Critical;
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void MessageBox::setRecorder(Recorder recorder)
+{
+    ::recorder() = std::move(recorder);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program goes through here, so tests can record them instead.
+class MessageBox final
+{
+public:
+    enum class Kind { Information, Warning, Stop };
+
+    // A modal box centred on the screen: the caption, the icon of the kind, the message and one
+    // "OK" button that is both default and cancel.
+    static void show(Kind kind, const QString &caption, const QString &text);
+
+    using Recorder = std::function<void(Kind, const QString &caption, const QString &text)>;
+    // While a recorder is set, boxes are handed to it and not shown.
+    static void setRecorder(Recorder recorder);
+};

@@ -1,0 +1,67 @@
+#include "NameListModel.h"
+
+#include "VelmoraUtils.h"
+
+void NameListModel::setNames(NameList names)
+{
+    beginResetModel();
+    m_names = std::move(names);
+    endResetModel();
+}
+
+int NameListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant NameListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return nameText(index.row());
+}
+
+QString NameListModel::nameText(int row) const
+{
+    return DecodeListText(m_names[row]);
+}
+
+namespace {
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+int NameListModel::findPrefix(QStringView prefix) const
+{
+    // Most names begin in ASCII: those are compared as bytes, without making text of them.
+    bool asciiPrefix = true;
+    for (const QChar c : prefix)
+        asciiPrefix = asciiPrefix && c.unicode() < 0x80;
+    const QByteArray folded = asciiPrefix ? prefix.toLatin1().toLower() : QByteArray();
+    const std::size_t length = std::size_t(folded.size());
+
+    for (int row = 0; row < int(m_names.size()); ++row) {
+        const std::string_view name = m_names[row];
+        if (asciiPrefix) {
+            if (name.size() < length)
+                continue;
+            bool ascii = true, equal = true;
+            for (std::size_t i = 0; i < length && equal; ++i) {
+                ascii = ascii && static_cast<unsigned char>(name[i]) < 0x80;
+                equal = !ascii || asciiLower(name[i]) == folded[qsizetype(i)];
+            }
+            if (ascii) {
+                if (equal)
+                    return row;
+                continue;
+            }
+        }
+        if (DecodeListText(name).startsWith(prefix, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ListText.h"
+
+#include <QtCore/QAbstractListModel>
+
+#include <string_view>
+
+// A selector's entries: the names of one list file in file order, kept as the file's bytes and
+// shown as text (UTF-8 where valid, else Windows-1252).
+class NameListModel final : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setNames(NameList names);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // The entry's bytes as loaded, for the lookup.
+    std::string_view nameBytes(int row) const { return m_names[row]; }
+    QString nameText(int row) const;
+
+    // The first entry that begins with prefix, letter case ignored; -1 when none does.
+    int findPrefix(QStringView prefix) const;
+
+private:
+    NameList m_names;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Contemporaries.h"
+
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QStringList>
+#include <QtGui/QFont>
+
+// One result list: the hits of one category as "name birth-death" lines, in the order found.
+// Every row reports the same size: the list's item height, and as width the larger of the
+// minimum scrolling width and the widest line, so the view can scroll every line into view.
+class ResultListModel final : public QAbstractListModel
+{
+public:
+    ResultListModel(const QFont &font, int minimumWidth, int itemHeight, QObject *parent = nullptr);
+
+    void append(const ResultList &lines);
+    void clear();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    const ResultLine &line(int row) const { return m_lines[row]; }
+    int scrollWidth() const { return m_scrollWidth; }
+
+private:
+    QFont m_font;
+    int m_minimumWidth;
+    int m_itemHeight;
+    int m_scrollWidth;
+    ResultList m_lines;
+    QStringList m_texts;
+};

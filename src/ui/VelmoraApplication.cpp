@@ -1,0 +1,56 @@
+#include "VelmoraApplication.h"
+
+#include "ListFileError.h"
+#include "MessageBox.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+
+VelmoraApplication::VelmoraApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    installFontSubstitutes();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/velmora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ListFileError &error) {
+        reportFailure(error.message());
+    } catch (const std::exception &error) {
+        reportFailure(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+QString VelmoraApplication::programTitle()
+{
+    QString title = QFileInfo(applicationFilePath()).fileName();
+    const qsizetype dot = title.indexOf(u'.');
+    if (dot >= 0)
+        title.truncate(dot);
+    return title.left(1) + title.mid(1).toLower();
+}
+
+void VelmoraApplication::reportFailure(const QString &message)
+{
+    QString text = message;
+    if (!text.isEmpty() && text.back() > u'.')
+        text += u'.';
+    MessageBox::show(MessageBox::Kind::Stop, programTitle(), text);
+}
+
+void VelmoraApplication::installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                                          QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
+                               {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
+                                QStringLiteral("TeX Gyre Bonum"), QStringLiteral("DejaVu Serif")});
+}

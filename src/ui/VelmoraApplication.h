@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtWidgets/QApplication>
+
+// The application object. It is the one place that reports a failure leaving an event handler;
+// the program then goes on with the next event.
+class VelmoraApplication final : public QApplication
+{
+public:
+    VelmoraApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The executable's file name without folder, cut at its first full stop, every character
+    // after the first in lower case.
+    static QString programTitle();
+
+    // The top-level error report: the program's title, the stop icon, the message.
+    static void reportFailure(const QString &message);
+
+    // Fonts of the original design, with look-alikes where they are not installed.
+    static void installFontSubstitutes();
+};

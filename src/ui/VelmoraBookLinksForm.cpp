@@ -1,0 +1,100 @@
+#include "VelmoraBookLinksForm.h"
+
+#include "FormUtils.h"
+#include "VelmoraConst.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+QLabel *makeLink(QWidget *parent, const char *name, const QString &caption, QPoint at)
+{
+    QLabel *link = makeLabel(parent, name, caption, at, 16);
+    QFont font(QStringLiteral("Bookman Old Style"));
+    font.setPixelSize(16);
+    font.setUnderline(true);
+    link->setFont(font);
+    link->adjustSize();
+    setTextColour(link, Navy);
+    return link;
+}
+
+QLabel *makeHeading(QWidget *parent, const char *name, const QString &caption, QPoint at)
+{
+    QLabel *heading = makeLabel(parent, name, caption, at, 16);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    heading->adjustSize();
+    setTextColour(heading, Maroon);
+    return heading;
+}
+
+} // namespace
+
+TfBooksLink::TfBooksLink(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fBooksLink"));
+    setWindowTitle(QStringLiteral("Brain Candy for Sale"));
+    setFont(tahoma(11));
+    resize(426, 148);
+
+    Label1 = makeHeading(
+        this, "Label1",
+        QStringLiteral("If you find this application useful, you might want to check out my books here:"), {8, 13});
+    Label1->setWordWrap(true);
+    Label1->setFixedSize(401, 41);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblBooksLink = makeLink(this, "lblBooksLink", QString::fromUtf8(VelmoraConst::BookStoreUrl), {106, 59});
+    Label2 = makeHeading(this, "Label2", QStringLiteral("and/or send your artist lists to:"), {8, 89});
+    lblEmail = makeLink(this, "lblEmail", QStringLiteral("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
+    lblBooksLink->installEventFilter(this);
+    lblEmail->installEventFilter(this);
+
+    setFocusPolicy(Qt::NoFocus);
+    centreOnScreen(this);
+}
+
+TfBooksLink::~TfBooksLink() = default;
+
+void TfBooksLink::lblBooksLinkClick()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(VelmoraConst::BookStoreUrl)));
+}
+
+void TfBooksLink::lblEmailClick()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(VelmoraConst::AuthorEmail)));
+}
+
+bool TfBooksLink::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click is a left-button release over the label it was pressed on.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *label = static_cast<QLabel *>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            if (watched == lblBooksLink)
+                lblBooksLinkClick();
+            else if (watched == lblEmail)
+                lblEmailClick();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfBooksLink::keyPressEvent(QKeyEvent *event)
+{
+    // Only the close box, Alt+F4 and the system menu close this window, not Esc.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
