@@ -57,7 +57,13 @@ void ArtistSelector::selectSilently(int row)
 
 void ArtistSelector::textEditedByUser()
 {
+    // The combo box would empty the edit when nothing is selected; the user's text stays.
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
     selectSilently(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
     Q_EMIT userChanged();
 }
 

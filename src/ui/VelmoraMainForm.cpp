@@ -5,6 +5,7 @@
 #include "ListFile.h"
 #include "FormUtils.h"
 #include "ResultListModel.h"
+#include "ResultListView.h"
 #include "VelmoraBookLinksForm.h"
 #include "VelmoraUtils.h"
 
@@ -127,17 +128,12 @@ void TfContemporaries::createControls()
         *selectors[i] = selector;
         (*headings[i])->setBuddy(selector);
 
-        auto *list = new QListView(this);
+        auto *list = new ResultListView(this);
         list->setObjectName(QLatin1StringView(info.resultListName));
         list->setGeometry(Columns[i].results);
         list->setAccessibleName(caption + QStringLiteral(" results"));
-        list->setUniformItemSizes(true);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_results[i] = new ResultListModel(list->font(), ScrollWidth, ItemHeight, this);
-        list->setModel(m_results[i]);
+        list->setResultModel(m_results[i]);
         *lists[i] = list;
     }
 }
