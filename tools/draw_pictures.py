@@ -81,7 +81,7 @@ def jewel():
             dx, dy = x - 7.5, y - 7.5
             r = math.hypot(dx, dy)
             light = -(dx + dy) / (r or 1)  # 1 toward the upper left
-            if r > 7.6:
+            if r > 7.4:
                 c = '.'
             elif r > 6.4:
                 c = 'w' if light > 0.5 else 's' if light > -0.4 else 'd'
@@ -115,7 +115,7 @@ def pencil():
             t = px * d[0] + py * d[1]
             side = px * d[1] - py * d[0]  # > 0 toward the upper left
             c = '.'
-            width = 1.6 if t > 2.6 else 1.6 * t / 2.6
+            width = 2.1 if t > 2.6 else 2.1 * t / 2.6
             if 0 <= t <= 13.2 and abs(side) <= width + 0.05:
                 if t < 1.0:
                     c = 'k'

@@ -58,7 +58,7 @@ void TestRecordFields::extractField()
             QCOMPARE(toBytes(split.birth), fields[1]);
             QCOMPARE(toBytes(split.death), fields[2]);
         });
-        QCOMPARE(records, end.isEmpty() ? 1 : 2);
+        QCOMPARE(records, end.isEmpty() ? int(!line.isEmpty()) : 2); // an empty text has no line
     }
 }
 
