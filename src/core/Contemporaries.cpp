@@ -3,37 +3,60 @@
 #include "ListText.h"
 #include "VelmoraUtils.h"
 
-QByteArray ResultLine::text() const
+ResultLine::ResultLine(std::string_view name, std::string_view birth, std::string_view death)
+    : m_nameSize(qsizetype(name.size()))
+    , m_birthSize(qsizetype(birth.size()))
 {
-    return name + ' ' + birth + '-' + death;
+    m_text.reserve(qsizetype(name.size() + birth.size() + death.size() + 2));
+    m_text.append(name.data(), m_nameSize).append(' ').append(birth.data(), m_birthSize).append('-');
+    m_text.append(death.data(), qsizetype(death.size()));
 }
 
-bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death)
+namespace {
+
+// The memory the queries read files into, kept from one query to the next: faulting in
+// megabytes of fresh memory for every query would cost more than reading the files.
+FileBuffer &readBuffer()
 {
-    if (category == ArtistCategory::Photographers)
-        return death >= span.fromYear && birth <= span.toYear;
-    return (span.fromYear <= death && death <= span.toYear) || (birth <= span.toYear && span.toYear <= death);
+    static thread_local FileBuffer buffer;
+    return buffer;
 }
+
+void fillFromBuffer(ArtistCategory category, YearSpan span, ResultList &results, FileBuffer &buffer)
+{
+    buffer.read(listFileName(category));
+    forEachRecord(buffer.text(), [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(category, span, YearValue(fields.birth), YearValue(fields.death)))
+            results.append(ResultLine(fields.name, fields.birth, fields.death));
+    });
+}
+
+} // namespace
 
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results)
 {
-    const QByteArray bytes = readFileBytes(listFileName(category));
-    forEachRecord(bytes, [&](const RecordFields &fields) {
-        if (SpanMatchesLifetime(category, span, YearValue(fields.birth), YearValue(fields.death)))
-            results.append({toBytes(fields.name), toBytes(fields.birth), toBytes(fields.death)});
-    });
+    FileBuffer buffer;
+    fillFromBuffer(category, span, results, buffer);
 }
 
 void ShowContemporaries(YearSpan span, ResultLists &results)
 {
+    FileBuffer &buffer = readBuffer();
     for (const ArtistCategory category : AllCategories)
-        FillListBox(category, span, results[std::size_t(categoryIndex(category))]);
+        fillFromBuffer(category, span, results[std::size_t(categoryIndex(category))], buffer);
 }
 
 YearSpan ArtistSpan(ArtistCategory category, std::string_view name)
 {
-    const QString fileName = listFileName(category);
-    return {YearValue(toView(LookupBirthYear(fileName, name))), YearValue(toView(LookupDeathYear(fileName, name)))};
+    // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
+    FileBuffer &buffer = readBuffer();
+    buffer.read(listFileName(category));
+    YearSpan span;
+    forEachRecord(buffer.text(), [&](const RecordFields &fields) {
+        if (fields.name == name)
+            span = {YearValue(fields.birth), YearValue(fields.death)};
+    });
+    return span;
 }
 
 void ShowForArtist(ArtistCategory category, std::string_view name, ResultLists &results)

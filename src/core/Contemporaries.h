@@ -3,6 +3,7 @@
 #include "ArtistCategory.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QList>
 
 #include <array>
@@ -19,20 +20,33 @@ struct YearSpan
 };
 
 // One hit: the record's fields as stored, shown as "name birth-death".
-struct ResultLine
+class ResultLine final
 {
-    QByteArray name;
-    QByteArray birth;
-    QByteArray death;
+public:
+    ResultLine() = default;
+    ResultLine(std::string_view name, std::string_view birth, std::string_view death);
 
-    QByteArray text() const;
+    const QByteArray &text() const { return m_text; }
+    QByteArrayView name() const { return QByteArrayView(m_text).first(m_nameSize); }
+    QByteArrayView birth() const { return QByteArrayView(m_text).sliced(m_nameSize + 1, m_birthSize); }
+    QByteArrayView death() const { return QByteArrayView(m_text).sliced(m_nameSize + m_birthSize + 2); }
+
+private:
+    QByteArray m_text; // one allocation a hit: queries can return tens of thousands
+    qsizetype m_nameSize = 0;
+    qsizetype m_birthSize = 0;
 };
 
 using ResultList = QList<ResultLine>;
 using ResultLists = std::array<ResultList, CategoryCount>;
 
 // Whether a lifetime meets the span under the category's inclusion test; both bounds inclusive.
-bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death);
+inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death)
+{
+    if (category == ArtistCategory::Photographers)
+        return death >= span.fromYear && birth <= span.toYear;
+    return (span.fromYear <= death && death <= span.toYear) || (birth <= span.toYear && span.toYear <= death);
+}
 
 // Appends the hits of the category's list file; raises the open error when it cannot be read.
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results);

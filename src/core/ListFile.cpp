@@ -39,7 +39,7 @@ void EnsureListFile(ArtistCategory category)
 NameList LoadNames(const QString &fileName)
 {
     EnsureListFile(fileName);
-    return NameList(readFileBytes(fileName));
+    return NameList(fileName);
 }
 
 NameList LoadNames(ArtistCategory category)

@@ -6,7 +6,11 @@
 #include <QtCore/QFile>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,31 +21,45 @@ ListText::ListText(QByteArray bytes)
     m_cutAtNul = forEachLine(m_bytes, [this](std::string_view line) { m_lines.push_back(line); });
 }
 
-NameList::NameList(QByteArray bytes)
-    : m_bytes(std::move(bytes))
+NameList::NameList(const QString &fileName)
 {
-    m_names.reserve(std::size_t(m_bytes.size() / 24 + 1));
-    forEachLine(m_bytes, [this](std::string_view line) { m_names.push_back(ExtractField(1, line)); });
+    m_bytes.read(fileName);
+    const std::string_view text = m_bytes.text();
+    m_lineStarts.reserve(text.size() / 24 + 1);
+    forEachTerminatedLine(text, [&](std::string_view line) {
+        m_lineStarts.push_back(quint32(line.data() - text.data()));
+    });
 }
 
 NameList NameList::fromNames(const QByteArrayList &names)
 {
+    QByteArray text;
+    for (const QByteArray &name : names)
+        text += name + ";\n";
     NameList list;
-    list.m_bytes = names.join('\0');
-    const char *p = list.m_bytes.constData();
-    for (const QByteArray &name : names) {
-        list.m_names.emplace_back(p, std::size_t(name.size()));
-        p += name.size() + 1;
-    }
+    list.m_bytes.assign(text);
+    forEachLine(text, [&](std::string_view line) {
+        list.m_lineStarts.push_back(quint32(line.data() - text.constData()));
+    });
     return list;
+}
+
+std::string_view NameList::operator[](qsizetype i) const
+{
+    const std::string_view text = m_bytes.text();
+    const auto *const start = reinterpret_cast<const unsigned char *>(text.data()) + m_lineStarts[std::size_t(i)];
+    const auto *const stop = ListTextDetail::findStop(start, reinterpret_cast<const unsigned char *>(text.end()));
+    if (*stop != ';')
+        return {};
+    return {reinterpret_cast<const char *>(start), std::size_t(stop - start)};
 }
 
 QByteArrayList NameList::toList() const
 {
     QByteArrayList list;
     list.reserve(size());
-    for (const std::string_view name : m_names)
-        list.append(QByteArray(name.data(), qsizetype(name.size())));
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(QByteArray((*this)[i].data(), qsizetype((*this)[i].size())));
     return list;
 }
 
@@ -60,7 +78,12 @@ struct FileDescriptor
 
 } // namespace
 
-QByteArray readFileBytes(const QString &fileName)
+namespace {
+
+// Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
+// Returns the file's size.
+template <typename Grow>
+std::size_t readWholeFile(const QString &fileName, Grow &&grow)
 {
     const FileDescriptor file{::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0)
@@ -71,23 +94,104 @@ QByteArray readFileBytes(const QString &fileName)
         throw ListFileError::cannotOpen(fileName, errno);
     if (S_ISDIR(status.st_mode))
         throw ListFileError::cannotOpen(fileName, EISDIR);
+    if (status.st_size >= std::numeric_limits<quint32>::max())
+        throw ListFileError::cannotOpen(fileName, EFBIG); // name lists count in 32-bit offsets
 
-    QByteArray bytes;
-    bytes.resize(qsizetype(status.st_size) + 1); // room to see the end without growing
-    qsizetype filled = 0;
+    std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
+    char *data = grow(capacity);
+    std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + 65536); // the file grew while we read it
-        const ssize_t n = ::read(file.fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (filled == capacity) {
+            capacity += 65536; // the file grew while we read it
+            data = grow(capacity);
+        }
+        const ssize_t n = ::read(file.fd, data + filled, capacity - filled);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw ListFileError::cannotOpen(fileName, errno);
         }
         if (n == 0)
-            break;
-        filled += n;
+            return filled;
+        filled += std::size_t(n);
     }
-    bytes.truncate(filled);
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString &fileName)
+{
+    QByteArray bytes;
+    readFileBytes(fileName, bytes);
     return bytes;
+}
+
+void readFileBytes(const QString &fileName, QByteArray &bytes)
+{
+    const std::size_t size = readWholeFile(fileName, [&](std::size_t capacity) {
+        bytes.resize(qsizetype(capacity));
+        return bytes.data();
+    });
+    bytes.truncate(qsizetype(size));
+}
+
+FileBuffer::~FileBuffer()
+{
+    std::free(m_data);
+}
+
+FileBuffer::FileBuffer(FileBuffer &&other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+FileBuffer &FileBuffer::operator=(FileBuffer &&other) noexcept
+{
+    std::swap(m_data, other.m_data);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
+    return *this;
+}
+
+void FileBuffer::reserve(std::size_t capacity)
+{
+    if (capacity <= m_capacity)
+        return;
+    constexpr std::size_t HugePage = 2 << 20;
+    char *grown = nullptr;
+    if (capacity >= HugePage / 2) {
+        capacity = (capacity + HugePage - 1) & ~(HugePage - 1);
+        grown = static_cast<char *>(std::aligned_alloc(HugePage, capacity));
+        if (grown)
+            ::madvise(grown, capacity, MADV_HUGEPAGE);
+    } else {
+        grown = static_cast<char *>(std::malloc(capacity));
+    }
+    if (!grown)
+        throw std::bad_alloc();
+    if (m_data)
+        std::memcpy(grown, m_data, m_capacity); // a read in progress keeps what it has read
+    std::free(m_data);
+    m_data = grown;
+    m_capacity = capacity;
+}
+
+void FileBuffer::read(const QString &fileName)
+{
+    m_size = 0;
+    m_size = readWholeFile(fileName, [this](std::size_t capacity) {
+        reserve(capacity);
+        return m_data;
+    });
+    m_data[m_size] = '\0';
+}
+
+void FileBuffer::assign(const QByteArray &bytes)
+{
+    m_size = 0;
+    reserve(std::size_t(bytes.size()) + 1);
+    std::memcpy(m_data, bytes.constData(), std::size_t(bytes.size()) + 1);
+    m_size = std::size_t(bytes.size());
 }

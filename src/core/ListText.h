@@ -33,13 +33,13 @@ bool forEachLine(std::string_view text, F &&f)
     return p != end;
 }
 
-// The same over a QByteArray, whose bytes always end in a NUL: the C library's vectorised
-// strcspn finds each line's end, stopping at a NUL inside the text or at the end alike.
+// The same over text that a NUL byte follows: the C library's vectorised strcspn finds each
+// line's end, stopping at a NUL inside the text or at the end alike.
 template <typename F>
-bool forEachLine(const QByteArray &bytes, F &&f)
+bool forEachTerminatedLine(std::string_view text, F &&f)
 {
-    const char *p = bytes.constData();
-    const char *const end = p + bytes.size();
+    const char *p = text.data();
+    const char *const end = p + text.size();
     while (*p != '\0') {
         const std::size_t length = std::strcspn(p, "\r\n");
         f(std::string_view(p, length));
@@ -50,6 +50,12 @@ bool forEachLine(const QByteArray &bytes, F &&f)
             ++p;
     }
     return p != end;
+}
+
+template <typename F>
+bool forEachLine(const QByteArray &bytes, F &&f)
+{
+    return forEachTerminatedLine(std::string_view(bytes.constData(), std::size_t(bytes.size())), std::forward<F>(f));
 }
 
 // Fields 1 to 3 of a record line, each exactly as ExtractField gives it: a field exists only
@@ -96,34 +102,113 @@ inline const unsigned char *findStop(const unsigned char *p, const unsigned char
     return p;
 }
 
+// The stop bytes among the 64 at p, one bit each.
+inline quint64 stopMask(const unsigned char *p)
+{
+#if defined(__SSE2__)
+    const __m128i semicolon = _mm_set1_epi8(';');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    quint64 mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, semicolon), _mm_cmpeq_epi8(chunk, cr)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, nul)));
+        mask |= quint64(unsigned(_mm_movemask_epi8(stops))) << (16 * i);
+    }
+    return mask;
+#else
+    quint64 mask = 0;
+    for (int i = 0; i < 64; ++i)
+        mask |= quint64(StopBytes[p[i]]) << i;
+    return mask;
+#endif
+}
+
 } // namespace ListTextDetail
+
+// The text must be followed by a NUL byte, as the bytes of a QByteArray or a FileBuffer are.
+// The stop bytes are found 64 at a time; each line then costs only its few stops.
+template <typename F>
+void forEachRecord(std::string_view text, F &&f)
+{
+    const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t size = text.size() + 1; // the NUL that follows is the last stop
+    std::size_t lineStart = 0, fieldStart = 0;
+    int found = 0;
+    RecordFields fields;
+    std::string_view *const targets[] = {&fields.name, &fields.birth, &fields.death};
+    if (base[0] == '\0')
+        return;
+
+    for (std::size_t block = 0; block < size; block += 64) {
+        quint64 mask;
+        if (size - block >= 64) {
+            mask = ListTextDetail::stopMask(base + block);
+        } else {
+            alignas(16) unsigned char tail[64] = {};
+            std::memcpy(tail, base + block, size - block);
+            mask = ListTextDetail::stopMask(tail) & ((quint64(1) << (size - block)) - 1);
+        }
+        for (; mask != 0; mask &= mask - 1) {
+            const std::size_t at = block + std::size_t(__builtin_ctzll(mask));
+            if (at < lineStart)
+                continue; // the LF of a CR LF pair, already passed over
+            const unsigned char c = base[at];
+            if (c == ';') {
+                if (found < 3) {
+                    *targets[found++] = std::string_view(text.data() + fieldStart, at - fieldStart);
+                    fieldStart = at + 1;
+                }
+                continue;
+            }
+            f(fields);
+            if (c == '\0')
+                return;
+            std::size_t next = at + 1;
+            if (c == '\r' && base[next] == '\n')
+                ++next;
+            if (base[next] == '\0')
+                return;
+            lineStart = fieldStart = next;
+            found = 0;
+            fields = {};
+        }
+    }
+}
 
 template <typename F>
 void forEachRecord(const QByteArray &bytes, F &&f)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto *const end = p + bytes.size();
-    while (*p != '\0') {
-        const auto *start = p;
-        RecordFields fields;
-        std::string_view *const targets[] = {&fields.name, &fields.birth, &fields.death};
-        int found = 0;
-        for (;; ++p) {
-            p = ListTextDetail::findStop(p, end);
-            if (*p != ';')
-                break;
-            if (found < 3) {
-                *targets[found++] = std::string_view(reinterpret_cast<const char *>(start), std::size_t(p - start));
-                start = p + 1;
-            }
-        }
-        f(fields);
-        if (*p == '\r')
-            ++p;
-        if (*p == '\n')
-            ++p;
-    }
+    forEachRecord(std::string_view(bytes.constData(), std::size_t(bytes.size())), std::forward<F>(f));
 }
+
+// A whole file's bytes in memory that the kernel may back with huge pages, always followed by
+// a NUL byte. Reading many megabytes into fresh memory 4 KiB page by page costs more than
+// reading the file itself.
+class FileBuffer final
+{
+public:
+    FileBuffer() = default;
+    ~FileBuffer();
+    FileBuffer(FileBuffer &&other) noexcept;
+    FileBuffer &operator=(FileBuffer &&other) noexcept;
+    FileBuffer(const FileBuffer &) = delete;
+    FileBuffer &operator=(const FileBuffer &) = delete;
+
+    // Replaces the content with the file's; raises the open error when it cannot be read.
+    void read(const QString &fileName);
+    void assign(const QByteArray &bytes);
+    std::string_view text() const { return {m_data ? m_data : "", m_size}; }
+
+private:
+    void reserve(std::size_t capacity);
+
+    char *m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
 
 // The lines of one list file, as views into the bytes read from it.
 class ListText final
@@ -146,33 +231,32 @@ private:
     bool m_cutAtNul = false;
 };
 
-// The name field of every line of one list file, as views into the bytes read from it.
+// The name field of every line of one list file, kept as the file's bytes.
 class NameList final
 {
 public:
     NameList() = default;
-    explicit NameList(QByteArray bytes);
+    // Reads the file; raises the open error when it cannot be read.
+    explicit NameList(const QString &fileName);
     // Entries that come from the program, not from a file.
     static NameList fromNames(const QByteArrayList &names);
-    NameList(NameList &&) = default;
-    NameList &operator=(NameList &&) = default;
-    NameList(const NameList &) = delete;
-    NameList &operator=(const NameList &) = delete;
 
-    qsizetype size() const { return qsizetype(m_names.size()); }
-    bool isEmpty() const { return m_names.empty(); }
-    std::string_view operator[](qsizetype i) const { return m_names[std::size_t(i)]; }
-    auto begin() const { return m_names.begin(); }
-    auto end() const { return m_names.end(); }
+    qsizetype size() const { return qsizetype(m_lineStarts.size()); }
+    bool isEmpty() const { return m_lineStarts.empty(); }
+    // The text before the line's first semicolon; empty when the line has none.
+    std::string_view operator[](qsizetype i) const;
     QByteArrayList toList() const;
 
 private:
-    QByteArray m_bytes;
-    std::vector<std::string_view> m_names;
+    FileBuffer m_bytes;
+    std::vector<quint32> m_lineStarts; // four bytes a name, not a view's sixteen
 };
 
 // The whole file as bytes; raises the open error when it cannot be read.
 QByteArray readFileBytes(const QString &fileName);
+
+// The same into a buffer whose memory is reused.
+void readFileBytes(const QString &fileName, QByteArray &bytes);
 
 inline ListText readListText(const QString &fileName)
 {

@@ -34,6 +34,19 @@ int hexDigitValue(char c)
 
 qint32 YearValue(std::string_view text)
 {
+    // Years as the program writes them: up to nine digits after an optional minus sign, which
+    // cannot overflow. Every other text takes the full rules.
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > i && text.size() - i <= 9) {
+        qint32 value = 0;
+        for (; i < text.size(); ++i) {
+            const unsigned digit = unsigned(text[i]) - '0';
+            if (digit > 9)
+                return ParseYear(text).value_or(0);
+            value = value * 10 + qint32(digit);
+        }
+        return text[0] == '-' ? -value : value;
+    }
     return ParseYear(text).value_or(0);
 }
 

@@ -23,9 +23,9 @@ void ResultListModel::append(const ResultList &lines)
 {
     if (lines.isEmpty())
         return;
+    // Shaping text is the slow part: each line's width is first estimated from the widths of
+    // its characters, and only a line that may beat the widest so far is measured.
     const QFontMetrics metrics(m_font);
-    // Measuring is the slow part: a line too short to beat the widest so far is skipped.
-    const int widestCharacter = qMax(1, metrics.maxWidth());
     int widest = m_scrollWidth - TextMargin;
 
     beginInsertRows({}, int(m_lines.size()), int(m_lines.size() + lines.size() - 1));
@@ -33,12 +33,27 @@ void ResultListModel::append(const ResultList &lines)
     m_texts.reserve(m_lines.size());
     for (const ResultLine &line : lines) {
         QString text = DecodeListText(toView(line.text()));
-        if (text.size() * widestCharacter > widest)
+        if (estimatedWidth(metrics, text) > widest)
             widest = qMax(widest, metrics.horizontalAdvance(text));
         m_texts.append(std::move(text));
     }
     m_scrollWidth = qMax(m_minimumWidth, widest + TextMargin);
     endInsertRows();
+}
+
+int ResultListModel::estimatedWidth(const QFontMetrics &metrics, const QString &text)
+{
+    if (m_characterWidths.empty()) {
+        m_characterWidths.resize(0x250); // Latin script: every name seen in practice
+        for (char16_t c = 0; c < m_characterWidths.size(); ++c)
+            m_characterWidths[c] = metrics.horizontalAdvance(QChar(c));
+    }
+    const int unknown = metrics.maxWidth();
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < m_characterWidths.size() ? m_characterWidths[c.unicode()] : unknown;
+    // Kerning and shaping change a line's width only a little from the sum of its characters.
+    return width + width / 8 + 4;
 }
 
 void ResultListModel::clear()

@@ -6,6 +6,10 @@
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
 
+#include <vector>
+
+class QFontMetrics;
+
 // One result list: the hits of one category as "name birth-death" lines, in the order found.
 // Every row reports the same size: the list's item height, and as width the larger of the
 // minimum scrolling width and the widest line, so the view can scroll every line into view.
@@ -24,10 +28,14 @@ public:
     int scrollWidth() const { return m_scrollWidth; }
 
 private:
+    // An upper bound of the text's width; cheap, unlike measuring it.
+    int estimatedWidth(const QFontMetrics &metrics, const QString &text);
+
     QFont m_font;
     int m_minimumWidth;
     int m_itemHeight;
     int m_scrollWidth;
     ResultList m_lines;
     QStringList m_texts;
+    std::vector<int> m_characterWidths;
 };

@@ -135,7 +135,7 @@ void TestContemporaries::artistQuery()
     QVERIFY(QFile(QStringLiteral("Poets.txt")).open(QIODevice::WriteOnly)); // an empty list is no error
 
     ResultLists results;
-    results[0].append({"kept", "1", "2"}); // the query appends; clearing is the caller's
+    results[0].append(ResultLine("kept", "1", "2")); // the query appends; clearing is the caller's
     ShowForArtist(ArtistCategory::Authors, "Contemporary", results);
 
     // Contemporary lived 190 to 240: Dup dies at 200, Reversed's death 250 is outside, Earlier too.
@@ -143,8 +143,9 @@ void TestContemporaries::artistQuery()
     QCOMPARE(texts(results[0]), QByteArrayList{"kept 1-2"} + expected);
     QVERIFY(results[1].isEmpty());
     QCOMPARE(texts(results[5]), expected);
-    QCOMPARE(results[5][1].name, QByteArray("Dup"));
-    QCOMPARE(results[5][1].birth, QByteArray("100"));
+    QCOMPARE(results[5][1].name(), QByteArrayView("Dup"));
+    QCOMPARE(results[5][1].birth(), QByteArrayView("100"));
+    QCOMPARE(results[5][1].death(), QByteArrayView("200"));
 }
 
 void TestContemporaries::unknownArtistGivesYearZero()

@@ -1,0 +1,164 @@
+// Figures for bench/run: the real main window on the offscreen platform over the big lists.
+//   velmora_gui_bench start DIR     child: shows the window, prints "painted" once it is
+//   velmora_gui_bench DIR           parent: prints one "name: value" line per figure
+#include "ArtistSelector.h"
+#include "ResultListModel.h"
+#include "VelmoraApplication.h"
+#include "VelmoraMainForm.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Runs = 9;
+
+double median(std::vector<double> times)
+{
+    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+template <typename Work>
+double medianMs(Work &&work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work(run);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+void print(const char *name, double value)
+{
+    std::printf("%s: %.1f\n", name, value);
+    std::fflush(stdout);
+}
+
+void typeKey(QWidget *widget, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Paints when the window is first painted, with its selectors loaded.
+class PaintWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            std::printf("painted\n");
+            std::fflush(stdout);
+            std::exit(0);
+        }
+        return false;
+    }
+};
+
+int start(int argc, char *argv[], const QString &folder)
+{
+    QDir::setCurrent(folder);
+    VelmoraApplication app(argc, argv);
+    TfContemporaries window;
+    PaintWatcher watcher;
+    window.installEventFilter(&watcher);
+    window.show();
+    return app.exec();
+}
+
+int measure(int argc, char *argv[], const QString &relativeFolder)
+{
+    const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const QString folder = QFileInfo(relativeFolder).absoluteFilePath();
+    QDir::setCurrent(folder);
+    {
+        std::vector<double> starts;
+        for (int run = 0; run < Runs; ++run) {
+            QProcess child;
+            QElapsedTimer timer;
+            timer.start();
+            child.start(self, {QStringLiteral("start"), folder});
+            child.waitForFinished(-1);
+            if (!child.readAllStandardOutput().contains("painted"))
+                qFatal("the window was not painted");
+            starts.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        print("gui_start_ms", median(starts));
+    }
+
+    VelmoraApplication app(argc, argv);
+    TfContemporaries window;
+    window.show();
+    window.repaint();
+    ArtistSelector *musicians = window.selector(ArtistCategory::Musicians);
+    ArtistSelector *authors = window.selector(ArtistCategory::Authors);
+
+    print("gui_artist_pick_ms", medianMs([&](int run) {
+              // Down moves to the next entry, which runs the query.
+              musicians->setFocus();
+              typeKey(musicians, run % 2 ? Qt::Key_Up : Qt::Key_Down, {});
+              window.repaint();
+          }));
+    const auto hits = [&] {
+        qsizetype total = 0;
+        for (const ArtistCategory category : AllCategories)
+            total += window.results(category)->rowCount();
+        return total;
+    };
+    std::fprintf(stderr, "(artist pick: %lld hits)\n", static_cast<long long>(hits()));
+
+    auto *year = window.findChild<QLineEdit *>(QStringLiteral("edtYear"));
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("btnCheckYear"));
+    print("gui_year_query_ms", medianMs([&](int run) {
+              year->setText(QString::number(1500 + run));
+              button->click();
+              window.repaint();
+          }));
+    std::fprintf(stderr, "(year query: %lld hits)\n", static_cast<long long>(hits()));
+
+    print("gui_completion_ms", medianMs([&](int) {
+              authors->setFocus();
+              authors->clearSelection();
+              typeKey(authors, Qt::Key_unknown, QStringLiteral("#")); // no name begins with it
+              authors->repaint();
+          }));
+
+    print("gui_popup_ms", medianMs([&](int) {
+              authors->showPopup();
+              authors->view()->window()->repaint();
+              authors->hidePopup();
+          }));
+
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    print("gui_peak_rss_mb", double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QByteArrayView(argv[1]) == "start")
+        return start(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 2)
+        return measure(argc, argv, QString::fromLocal8Bit(argv[1]));
+    std::fprintf(stderr, "usage: velmora_gui_bench DIR\n");
+    return 2;
+}
