@@ -1,6 +1,7 @@
 // Figures for bench/run: generates the big lists and times the core on them.
 //   velmora_bench generate DIR   six unsorted files of 100,000 lines, fixed seed
 //   velmora_bench core DIR       one "name: value" line per figure, medians of several runs
+//   velmora_bench cli DIR CLI    the same for the command line program CLI
 #include "Contemporaries.h"
 #include "LineCollator.h"
 #include "ListFile.h"
@@ -11,6 +12,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -155,6 +157,60 @@ void core(const QString &folder)
                  qPrintable(LineCollator::userCollationLocale().name()));
 }
 
+double runMs(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(arguments.join(u' ')));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void cli(const QString &folder, const QString &program)
+{
+    const QString data = QDir(folder).absolutePath();
+    std::vector<double> times;
+    const auto median = [&] {
+        std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+        const double value = times[times.size() / 2];
+        times.clear();
+        return value;
+    };
+
+    for (int run = 0; run < Runs; ++run)
+        times.push_back(runMs(program, {QStringLiteral("--version")}));
+    print("cli_process_start_ms", median());
+    for (int run = 0; run < Runs; ++run)
+        times.push_back(runMs(program, {QStringLiteral("--dir"), data, QStringLiteral("year"), QStringLiteral("1500")}));
+    print("cli_year_query_ms", median());
+
+    // 100,000 new artists as a spreadsheet would export them, into a 100,000-line list.
+    QTemporaryDir work;
+    std::mt19937 random(1815);
+    std::uniform_int_distribution<int> birthYear(-800, 1905), lifetime(20, 95);
+    QByteArray csv = "name,birth,death\n";
+    for (int i = 0; i < LinesPerFile; ++i) {
+        const int birth = birthYear(random);
+        csv += '"' + randomName(random) + " " + QByteArray::number(i) + "\"," + QByteArray::number(birth) + ','
+            + QByteArray::number(birth + lifetime(random)) + '\n';
+    }
+    QFile file(work.filePath(QStringLiteral("new.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        qFatal("cannot write the import file");
+    file.close();
+    for (int run = 0; run < Runs; ++run) {
+        QFile::remove(work.filePath(QStringLiteral("Poets.txt")));
+        QFile::copy(data + QStringLiteral("/Poets.txt"), work.filePath(QStringLiteral("Poets.txt")));
+        times.push_back(runMs(program, {QStringLiteral("--dir"), work.path(), QStringLiteral("import"),
+                                        QStringLiteral("poet"), file.fileName()}));
+    }
+    print("cli_import_ms", median());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -167,6 +223,10 @@ int main(int argc, char *argv[])
     }
     if (args.size() == 3 && args[1] == u"core") {
         core(args[2]);
+        return 0;
+    }
+    if (args.size() == 4 && args[1] == u"cli") {
+        cli(args[2], args[3]);
         return 0;
     }
     std::fprintf(stderr, "usage: velmora_bench generate DIR | core DIR\n");

@@ -54,7 +54,11 @@ ListText ReadRecords(ArtistCategory category)
 
 QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death)
 {
-    return toBytes(name) + ';' + QByteArray::number(birth) + ';' + QByteArray::number(death) + ';';
+    QByteArray line;
+    line.reserve(qsizetype(name.size()) + 26);
+    line.append(name.data(), qsizetype(name.size())).append(';');
+    line.append(QByteArray::number(birth)).append(';').append(QByteArray::number(death)).append(';');
+    return line;
 }
 
 namespace {
@@ -62,7 +66,42 @@ namespace {
 struct SortedLine
 {
     std::string_view bytes;
-    QString text;
+    QStringView text; // prepared for the collator
+};
+
+// The prepared text of many lines in one allocation: tens of thousands of small strings would
+// cost more than the sort.
+class PreparedLines final
+{
+public:
+    template <typename Lines>
+    PreparedLines(const Lines &lines, const LineCollator &collator)
+    {
+        std::vector<qsizetype> ends;
+        ends.reserve(std::size_t(lines.size()));
+        qsizetype total = 0;
+        for (const auto &line : lines)
+            total += qsizetype(line.size());
+        m_text.reserve(total + total / 8);
+        for (const auto &line : lines) {
+            collator.appendPrepared(m_text, std::string_view(line.data(), std::size_t(line.size())));
+            ends.push_back(m_text.size());
+        }
+        m_lines.reserve(ends.size());
+        qsizetype start = 0;
+        std::size_t i = 0;
+        for (const auto &line : lines) {
+            m_lines.push_back({std::string_view(line.data(), std::size_t(line.size())),
+                               QStringView(m_text).sliced(start, ends[i] - start)});
+            start = ends[i++];
+        }
+    }
+
+    std::vector<SortedLine> &lines() { return m_lines; }
+
+private:
+    QString m_text;
+    std::vector<SortedLine> m_lines;
 };
 
 // Serialises inserts into one file across processes. The lock sits on the list file itself, and
@@ -183,7 +222,9 @@ void replaceFile(const QString &fileName, const QString &target, const QByteArra
 
 void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 {
-    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compare(a.text, b.text) < 0; };
+    const auto less = [&](const SortedLine &a, const SortedLine &b) {
+        return collator.comparePrepared(a.text, b.text) < 0;
+    };
     if (std::is_sorted(lines.begin(), lines.end(), less))
         return;
     if (!collator.hasSortKeys()) {
@@ -220,17 +261,15 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
     if (current.cutAtNul())
         throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
 
-    std::vector<SortedLine> lines;
-    lines.reserve(current.lines().size());
-    for (const std::string_view line : current.lines())
-        lines.push_back({line, DecodeListText(line)});
+    PreparedLines preparedLines(current.lines(), collator);
+    std::vector<SortedLine> &lines = preparedLines.lines();
     sortLines(lines, collator);
 
-    std::vector<SortedLine> additions;
-    additions.reserve(std::size_t(newLines.size()));
-    for (const QByteArray &line : newLines)
-        additions.push_back({toView(line), DecodeListText(toView(line))});
-    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compare(a.text, b.text) < 0; };
+    PreparedLines preparedAdditions(newLines, collator);
+    std::vector<SortedLine> &additions = preparedAdditions.lines();
+    const auto less = [&](const SortedLine &a, const SortedLine &b) {
+        return collator.comparePrepared(a.text, b.text) < 0;
+    };
     std::stable_sort(additions.begin(), additions.end(), less);
 
     // Each new line goes before the first greater line, unless the line before that compares equal.
@@ -242,7 +281,7 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
         const auto place = std::upper_bound(next, lines.cend(), addition, less);
         for (; next != place; ++next)
             merged.push_back(&*next);
-        if (!merged.empty() && collator.compare(merged.back()->text, addition.text) == 0) {
+        if (!merged.empty() && collator.comparePrepared(merged.back()->text, addition.text) == 0) {
             ++count.alreadyThere;
         } else {
             merged.push_back(&addition);

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -246,6 +247,27 @@ public:
     // The text before the line's first semicolon; empty when the line has none.
     std::string_view operator[](qsizetype i) const;
     QByteArrayList toList() const;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = std::string_view;
+        const_iterator(const NameList *list, qsizetype i) : m_list(list), m_i(i) {}
+        std::string_view operator*() const { return (*m_list)[m_i]; }
+        const_iterator &operator++() { ++m_i; return *this; }
+        const_iterator operator++(int) { const_iterator old = *this; ++m_i; return old; }
+        bool operator==(const const_iterator &other) const { return m_i == other.m_i; }
+
+    private:
+        const NameList *m_list;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
 
 private:
     FileBuffer m_bytes;

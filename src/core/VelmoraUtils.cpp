@@ -2,6 +2,9 @@
 
 #include "ListText.h"
 
+#include <QtCore/QStringDecoder>
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -182,8 +185,13 @@ constexpr std::array<char16_t, 32> Windows1252High = {
 
 QString DecodeListText(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    if (IsValidUtf8(bytes)) {
+        // QString::fromUtf8() would drop a leading byte-order mark; list files keep it as text.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
     QString text(qsizetype(bytes.size()), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char c : bytes) {

@@ -5,6 +5,7 @@
 #include "FormUtils.h"
 #include "ListFile.h"
 #include "MessageBox.h"
+#include "RecordCheck.h"
 #include "VelmoraConst.h"
 #include "VelmoraUtils.h"
 
@@ -14,24 +15,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-
-// Blanks and control characters, as far as the name box's ends are concerned.
-QString trimmed(const QString &text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-// A semicolon or a control character inside a name would break the record line apart.
-bool breaksRecord(const QString &name)
-{
-    return std::any_of(name.begin(), name.end(),
-                       [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; });
-}
 
 void inform(const char *message, const QString &argument = {})
 {
@@ -122,30 +105,15 @@ void TfAddPerson::btnAddRecordClick()
                          VelmoraConst::message(VelmoraConst::UnexpectedType));
         return;
     }
-    const QString name = trimmed(edtName->text());
-    if (name.isEmpty() || trimmed(edtBirthYear->text()).isEmpty() || trimmed(edtDeathYear->text()).isEmpty()) {
-        inform(VelmoraConst::MissingField);
+    const RecordCheck check = CheckNewRecord(edtName->text(), edtBirthYear->text(), edtDeathYear->text());
+    if (!check.record) {
+        inform(check.refusal);
         return;
     }
-    if (breaksRecord(name)) {
-        inform(VelmoraConst::NameWithSeparator);
-        return;
-    }
-    // Pasted text that is not a year would otherwise be stored as the year 0.
-    const std::optional<qint32> birth = ParseYear(toView(edtBirthYear->text().toUtf8()));
-    if (!birth) {
-        inform(VelmoraConst::BirthNotANumber);
-        return;
-    }
-    const std::optional<qint32> death = ParseYear(toView(edtDeathYear->text().toUtf8()));
-    if (!death) {
-        inform(VelmoraConst::DeathNotANumber);
-        return;
-    }
-
-    const QByteArray nameBytes = name.toUtf8();
-    InsertRecord(AllCategories[std::size_t(type)], toView(nameBytes), *birth, *death);
-    inform(VelmoraConst::RecordInserted, name);
+    const NewRecord &record = *check.record;
+    const QByteArray name = record.name.toUtf8();
+    InsertRecord(AllCategories[std::size_t(type)], toView(name), record.birth, record.death);
+    inform(VelmoraConst::RecordInserted, record.name);
 }
 
 void TfAddPerson::btnClearNameAndYearsClick()

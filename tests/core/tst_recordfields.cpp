@@ -204,6 +204,7 @@ void TestRecordFields::decodeListText_data()
     QTest::newRow("overlong utf-8 is not utf-8") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
     QTest::newRow("surrogate is not utf-8") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u20ac");
     QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\u00c3");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf" "Anacreon") << QStringLiteral("\ufeffAnacreon");
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xbb") << QStringLiteral("\U0001F3BB");
 }
 

@@ -2,6 +2,9 @@
 #include "ListText.h"
 #include "VelmoraUtils.h"
 
+#include <QtCore/QStringDecoder>
+#include "VelmoraUtils.h"
+
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -122,9 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             mismatch("YearValue field");
     }
 
-    // Valid UTF-8 is exactly what survives Qt's decoder unchanged.
-    if (IsValidUtf8(text) != (QString::fromUtf8(bytes).toUtf8() == bytes))
+    // Valid UTF-8 is what Qt's own decoder takes without an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    const QString qtDecoded = utf8(bytes);
+    if (IsValidUtf8(text) != !utf8.hasError())
         mismatch("IsValidUtf8");
+    if (!utf8.hasError() && DecodeListText(text) != qtDecoded)
+        mismatch("DecodeListText");
     if (DecodeListText(text).size() > qsizetype(text.size()))
         mismatch("DecodeListText");
     return 0;

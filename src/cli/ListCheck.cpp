@@ -1,0 +1,102 @@
+#include "ListCheck.h"
+
+#include "LineCollator.h"
+#include "ListText.h"
+#include "VelmoraUtils.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+
+#include <algorithm>
+
+namespace {
+
+QString quoted(std::string_view bytes)
+{
+    return u'"' + DecodeListText(bytes) + u'"';
+}
+
+} // namespace
+
+QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
+{
+    if (!QFileInfo::exists(fileName))
+        return {};
+    const QByteArray bytes = readFileBytes(fileName);
+    const ListText text(bytes);
+    const std::vector<std::string_view> &lines = text.lines();
+    QStringList problems;
+    const auto report = [&](std::size_t index, const QString &problem) {
+        problems.append(QStringLiteral("%1:%2: %3").arg(fileName).arg(index + 1).arg(problem));
+    };
+
+    QHash<QByteArray, std::size_t> firstLineOfName;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const auto semicolons = std::count(line.begin(), line.end(), ';');
+        const std::string_view name = ExtractField(1, line);
+        if (i == 0 && line.substr(0, 3) == "\xef\xbb\xbf")
+            report(i, QStringLiteral("a byte-order mark starts the first name; save the file without one"));
+        if (name.empty())
+            report(i, line.empty() ? QStringLiteral("an empty line: an artist without a name or years")
+                                   : QStringLiteral("an empty name"));
+        if (semicolons < 3 && !line.empty())
+            report(i, QStringLiteral("no final semicolon: the fields it does not end count as empty"));
+
+        const std::string_view birth = ExtractField(2, line);
+        const std::string_view death = ExtractField(3, line);
+        const std::optional<qint32> birthYear = ParseYear(birth);
+        const std::optional<qint32> deathYear = ParseYear(death);
+        if (semicolons >= 2 && !birthYear)
+            report(i, QStringLiteral("the birth year %1 is not an integer; it counts as 0").arg(quoted(birth)));
+        if (semicolons >= 3 && !deathYear)
+            report(i, QStringLiteral("the death year %1 is not an integer; it counts as 0").arg(quoted(death)));
+        if (birthYear && deathYear && *deathYear < *birthYear)
+            report(i, QStringLiteral("the death year %1 is before the birth year %2").arg(*deathYear).arg(*birthYear));
+        std::size_t third = std::string_view::npos;
+        for (std::size_t k = 0, from = 0; k < 3 && (k == 0 || third != std::string_view::npos); ++k) {
+            third = line.find(';', from);
+            from = third + 1;
+        }
+        if (third != std::string_view::npos && third + 1 < line.size())
+            report(i, QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.substr(third + 1))));
+
+        if (!name.empty()) {
+            const QByteArray key = toBytes(name);
+            const auto first = firstLineOfName.constFind(key);
+            if (first == firstLineOfName.constEnd())
+                firstLineOfName.insert(key, i);
+            else
+                report(i, QStringLiteral("%1 is also on line %2; choosing it takes the years of its last line")
+                              .arg(quoted(name))
+                              .arg(*first + 1));
+        }
+    }
+
+    if (text.cutAtNul()) {
+        // The NUL is on the last line read, or starts the line after it.
+        const std::string_view before(bytes.constData(), std::size_t(bytes.indexOf('\0')));
+        const bool startsLine = before.empty() || before.back() == '\r' || before.back() == '\n';
+        report(startsLine ? lines.size() : lines.size() - 1,
+               QStringLiteral("a NUL byte ends the readable text here; everything after it is ignored"));
+    }
+
+    // The order an insert would give, line by line; one report for the whole file.
+    std::vector<QString> texts;
+    texts.reserve(lines.size());
+    for (const std::string_view line : lines)
+        texts.push_back(DecodeListText(line));
+    qsizetype firstOut = -1, outOfOrder = 0;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (collator.compare(texts[i - 1], texts[i]) > 0) {
+            if (firstOut < 0)
+                firstOut = qsizetype(i);
+            ++outOfOrder;
+        }
+    }
+    if (firstOut >= 0)
+        report(std::size_t(firstOut),
+               QStringLiteral("out of the sorted order, the first of %1 such lines; the next insert sorts the file")
+                   .arg(outOfOrder));
+    return problems;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <optional>
+
+// The checks a new record passes before it is inserted, shared by the add-artist dialog and the
+// command line: the name is trimmed, all three fields must be there, the name must fit in one
+// field of one line, and both years must be integers.
+struct NewRecord
+{
+    QString name; // trimmed
+    qint32 birth = 0;
+    qint32 death = 0;
+};
+
+struct RecordCheck
+{
+    std::optional<NewRecord> record; // set when the record may be inserted
+    const char *refusal = nullptr;   // otherwise the message, a VelmoraConst text
+};
+
+RecordCheck CheckNewRecord(const QString &name, const QString &birth, const QString &death);
+
+// Every character of code 32 or less removed from both ends.
+QString TrimBlanksAndControls(const QString &text);
