@@ -4,56 +4,58 @@
 
 namespace {
 
-QChar detectSeparator(const QString &text)
+char detectSeparator(const QByteArray &text)
 {
     bool quoted = false;
     bool semicolon = false;
-    for (const QChar c : text) {
-        if (c == u'"')
+    for (const char c : text) {
+        if (c == '"')
             quoted = !quoted;
         else if (quoted)
             continue;
-        else if (c == u'\n' || c == u'\r')
+        else if (c == '\n' || c == '\r')
             break;
-        else if (c == u'\t')
-            return u'\t';
-        else if (c == u';')
+        else if (c == '\t')
+            return '\t';
+        else if (c == ';')
             semicolon = true;
     }
-    return semicolon ? u';' : u',';
+    return semicolon ? ';' : ',';
 }
 
 } // namespace
 
 QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xef\xbb\xbf"))
-        body.remove(0, 3);
-    const QString text = DecodeListText(toView(body));
-    const QChar separator = detectSeparator(text);
+    QByteArray text = bytes;
+    if (text.startsWith("\xef\xbb\xbf"))
+        text.remove(0, 3);
+    if (!IsValidUtf8(toView(text)))
+        text = DecodeListText(toView(text)).toUtf8();
+    const char separator = detectSeparator(text);
 
     QList<DelimitedRow> rows;
     DelimitedRow row{1, {}};
     qsizetype line = 1;
     qsizetype i = 0;
     const qsizetype size = text.size();
-    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    const auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
 
     while (i < size) {
         // One field: quoted, with "" standing for ", or plain up to the separator or line end.
-        QString field;
-        if (text.at(i) == u'"') {
+        QByteArray field;
+        if (text.at(i) == '"') {
+            field = QByteArray(""); // not null: a quoted field, even when empty
             ++i;
             while (i < size) {
-                const qsizetype quote = text.indexOf(u'"', i);
+                const qsizetype quote = text.indexOf('"', i);
                 const qsizetype end = quote < 0 ? size : quote;
-                const QStringView part = QStringView(text).sliced(i, end - i);
-                line += part.count(u'\n') + part.count(u'\r') - part.count(u"\r\n");
+                const QByteArrayView part = QByteArrayView(text).sliced(i, end - i);
+                line += part.count('\n') + part.count('\r') - part.count("\r\n");
                 field += part;
                 i = end + 1;
-                if (i < size && text.at(i) == u'"') {
-                    field += u'"';
+                if (i < size && text.at(i) == '"') {
+                    field += '"';
                     ++i;
                     continue;
                 }
@@ -63,20 +65,23 @@ QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
         qsizetype end = i;
         while (end < size && text.at(end) != separator && !isBreak(text.at(end)))
             ++end;
-        field += QStringView(text).sliced(i, end - i); // anything after a closing quote is kept
-        row.fields.append(field);
+        if (field.isNull())
+            field = QByteArray(text.constData() + i, end - i);
+        else
+            field += QByteArrayView(text).sliced(i, end - i); // anything after a closing quote is kept
+        row.fields.append(std::move(field));
         i = end;
 
         if (i < size && text.at(i) == separator) {
             ++i;
             if (i == size || isBreak(text.at(i)))
-                row.fields.append(QString()); // a separator at the line end ends an empty field
+                row.fields.append(QByteArray()); // a separator at the line end ends an empty field
             continue;
         }
         // The line ends here.
-        if (i < size && text.at(i) == u'\r')
+        if (i < size && text.at(i) == '\r')
             ++i;
-        if (i < size && text.at(i) == u'\n')
+        if (i < size && text.at(i) == '\n')
             ++i;
         if (!(row.fields.size() == 1 && row.fields[0].isEmpty()))
             rows.append(row);
@@ -84,7 +89,7 @@ QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
         row = {line, {}};
         row.fields.reserve(3);
         while (i < size && isBreak(text.at(i))) { // blank lines
-            if (text.at(i) == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            if (text.at(i) == '\r' && i + 1 < size && text.at(i + 1) == '\n')
                 ++i;
             ++i;
             ++line;

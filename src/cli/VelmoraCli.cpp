@@ -167,26 +167,25 @@ int refuse(const char *message)
 int runAdd(const QStringList &args)
 {
     const ArtistCategory category = categoryArgument(args[0]);
-    const RecordCheck check = CheckNewRecord(args[1], args[2], args[3]);
+    const RecordCheck check = CheckNewRecord(args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
     if (!check.record)
         return refuse(check.refusal);
-    const QByteArray name = check.record->name.toUtf8();
-    InsertRecord(category, toView(name), check.record->birth, check.record->death);
-    writeOut(VelmoraConst::message(VelmoraConst::RecordInserted).arg(check.record->name) + u'\n');
+    InsertRecord(category, toView(check.record->name), check.record->birth, check.record->death);
+    writeOut(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(check.record->name)) + u'\n');
     return Success;
 }
 
 // Which columns hold the name and the years: from a header row where it names them, else the first three.
-std::array<qsizetype, 3> columnsOf(const QStringList &header)
+std::array<qsizetype, 3> columnsOf(const QByteArrayList &header)
 {
     std::array<qsizetype, 3> columns = {-1, -1, -1};
     for (qsizetype i = 0; i < header.size(); ++i) {
-        const QString title = header[i].toLower();
-        if (columns[1] < 0 && (title.contains(u"birth") || title.contains(u"born")))
+        const QByteArray title = header[i].toLower();
+        if (columns[1] < 0 && (title.contains("birth") || title.contains("born")))
             columns[1] = i;
-        else if (columns[2] < 0 && (title.contains(u"death") || title.contains(u"died")))
+        else if (columns[2] < 0 && (title.contains("death") || title.contains("died")))
             columns[2] = i;
-        else if (columns[0] < 0 && (title.contains(u"name") || title.contains(u"label")))
+        else if (columns[0] < 0 && (title.contains("name") || title.contains("label")))
             columns[0] = i;
     }
     if (columns[0] < 0 || columns[1] < 0 || columns[2] < 0)
@@ -214,7 +213,7 @@ int runImport(const QStringList &args)
     qsizetype first = 0;
     std::array<qsizetype, 3> columns = {0, 1, 2};
     if (!rows.isEmpty() && rows[0].fields.size() >= 3
-        && !(ParseYear(toView(rows[0].fields[1].toUtf8())) && ParseYear(toView(rows[0].fields[2].toUtf8())))) {
+        && !(ParseYear(toView(rows[0].fields[1])) && ParseYear(toView(rows[0].fields[2])))) {
         columns = columnsOf(rows[0].fields);
         first = 1;
     }
@@ -233,8 +232,7 @@ int runImport(const QStringList &args)
             problems.append(QStringLiteral("%1:%2: %3").arg(shownName).arg(row.line).arg(VelmoraConst::message(check.refusal)));
             continue;
         }
-        const QByteArray name = check.record->name.toUtf8();
-        lines.append(FormatRecord(toView(name), check.record->birth, check.record->death));
+        lines.append(FormatRecord(toView(check.record->name), check.record->birth, check.record->death));
     }
     if (!problems.isEmpty()) {
         for (const QString &problem : problems)

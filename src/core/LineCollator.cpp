@@ -21,47 +21,106 @@ LineCollator::LineCollator(const QLocale &locale)
 
 int LineCollator::compare(const QString &a, const QString &b) const
 {
-    return comparePrepared(prepare(a), prepare(b));
+    QByteArray keyA, keyB;
+    appendTextKey(keyA, a);
+    appendTextKey(keyB, b);
+    return compareKeys({keyA.constData(), std::size_t(keyA.size())}, {keyB.constData(), std::size_t(keyB.size())});
 }
 
-QString LineCollator::prepare(const QString &line) const
+namespace {
+
+QStringView utf16(std::string_view key)
 {
-    if (m_collator)
-        return line;
-    // Most lines are ASCII, where folding is lowering, far quicker done here than by Qt.
-    QString folded(line.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(folded.data());
-    for (const QChar c : line) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80)
-            return line.toCaseFolded();
-        *out++ = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
-    }
-    return folded;
+    return QStringView(reinterpret_cast<const char16_t *>(key.data()), qsizetype(key.size() / 2));
 }
 
-void LineCollator::appendPrepared(QString &text, std::string_view line) const
+} // namespace
+
+void LineCollator::appendTextKey(QByteArray &keys, const QString &text) const
 {
-    if (!m_collator && std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        // An ASCII line goes from bytes to folded text in one step.
-        const qsizetype start = text.size();
-        text.resize(start + qsizetype(line.size()));
-        char16_t *out = reinterpret_cast<char16_t *>(text.data()) + start;
-        for (const char c : line)
-            *out++ = c >= 'A' && c <= 'Z' ? char16_t(c + 32) : char16_t(c);
+    if (m_collator) {
+        keys.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
         return;
     }
-    text += prepare(DecodeListText(line));
+    const QByteArray utf8 = text.toUtf8();
+    appendKey(keys, {utf8.constData(), std::size_t(utf8.size())});
 }
 
-int LineCollator::comparePrepared(QStringView a, QStringView b) const
+namespace {
+
+char *appendUtf8(char *out, char32_t c)
+{
+    if (c < 0x80) {
+        *out++ = char(c);
+    } else if (c < 0x800) {
+        *out++ = char(0xC0 | c >> 6);
+        *out++ = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = char(0xE0 | c >> 12);
+        *out++ = char(0x80 | (c >> 6 & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else {
+        *out++ = char(0xF0 | c >> 18);
+        *out++ = char(0x80 | (c >> 12 & 0x3F));
+        *out++ = char(0x80 | (c >> 6 & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// The case-folded UTF-8 of a line, one character at a time and without making text of it.
+char *appendFoldedUtf8(char *out, std::string_view line)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
+    const auto *const end = p + line.size();
+    const bool utf8 = IsValidUtf8(line);
+    while (p != end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            *out++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (!utf8) {
+            c = Windows1252Character(static_cast<unsigned char>(c));
+        } else {
+            const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            c &= 0x3F >> continuation;
+            for (int i = 0; i < continuation; ++i)
+                c = c << 6 | (*p++ & 0x3F);
+        }
+        out = appendUtf8(out, QChar::toCaseFolded(c));
+    }
+    return out;
+}
+
+} // namespace
+
+void LineCollator::appendKey(QByteArray &keys, std::string_view line) const
+{
+    if (m_collator) {
+        appendTextKey(keys, DecodeListText(line));
+        return;
+    }
+    // Folding changes the length of a few characters' UTF-8, never beyond three bytes a byte.
+    const qsizetype start = keys.size();
+    keys.resize(start + 3 * qsizetype(line.size()));
+    char *const end = appendFoldedUtf8(keys.data() + start, line);
+    keys.truncate(end - keys.constData());
+}
+
+int LineCollator::compareKeys(std::string_view a, std::string_view b) const
 {
     // A collator may rank a line of ignorable characters equal to the empty line.
-    if (a.isEmpty() || b.isEmpty())
-        return int(b.isEmpty()) - int(a.isEmpty());
+    if (a.empty() || b.empty())
+        return int(b.empty()) - int(a.empty());
     if (m_collator)
-        return m_collator->compare(a, b);
-    return a.compare(b);
+        return m_collator->compare(utf16(a), utf16(b));
+    return a.compare(b); // UTF-8 bytes sort as their code points
+}
+
+QCollatorSortKey LineCollator::sortKey(std::string_view key) const
+{
+    return m_collator->sortKey(utf16(key).toString());
 }
 
 QLocale LineCollator::userCollationLocale()

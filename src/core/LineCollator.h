@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
@@ -8,7 +9,8 @@
 #include <string_view>
 
 // The order of list files: whole lines compared as text in the user's collation locale,
-// letter case ignored, with an empty line before every other line.
+// letter case ignored, with an empty line before every other line. In the C locale the text is
+// compared by its case-folded code points.
 class LineCollator final
 {
 public:
@@ -18,20 +20,21 @@ public:
 
     int compare(const QString &a, const QString &b) const;
 
-    // For many comparisons of the same lines: prepare each line once, then comparePrepared()
-    // gives the order of compare() at a fraction of its cost.
-    QString prepare(const QString &line) const;
-    // Appends a list file's line, prepared, to text that holds many.
-    void appendPrepared(QString &text, std::string_view line) const;
-    int comparePrepared(QStringView a, QStringView b) const;
+    // For many comparisons of the same lines: each line's key is made once, appended to a buffer
+    // that holds many, and compareKeys() gives the order of compare() at a fraction of its cost.
+    // Keys are case-folded UTF-8 in the C locale, the text as UTF-16 with a collator.
+    void appendKey(QByteArray &keys, std::string_view line) const;
+    int compareKeys(std::string_view a, std::string_view b) const;
 
     // Whether sort keys give the same order as compare(): not so in the C locale,
     // where Qt's keys ignore the case setting.
     bool hasSortKeys() const { return m_collator.has_value(); }
-    QCollatorSortKey sortKey(QStringView prepared) const { return m_collator->sortKey(prepared.toString()); }
+    QCollatorSortKey sortKey(std::string_view key) const;
 
     static QLocale userCollationLocale();
 
 private:
-    std::optional<QCollator> m_collator; // empty for the C locale: the order of case-folded code units
+    void appendTextKey(QByteArray &keys, const QString &text) const;
+
+    std::optional<QCollator> m_collator; // empty for the C locale
 };

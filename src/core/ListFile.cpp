@@ -10,6 +10,7 @@
 #include <QtCore/QThread>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -54,10 +55,14 @@ ListText ReadRecords(ArtistCategory category)
 
 QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death)
 {
-    QByteArray line;
-    line.reserve(qsizetype(name.size()) + 26);
-    line.append(name.data(), qsizetype(name.size())).append(';');
-    line.append(QByteArray::number(birth)).append(';').append(QByteArray::number(death)).append(';');
+    QByteArray line(qsizetype(name.size()) + 27, Qt::Uninitialized);
+    char *p = std::copy(name.begin(), name.end(), line.data());
+    *p++ = ';';
+    p = std::to_chars(p, p + 11, birth).ptr;
+    *p++ = ';';
+    p = std::to_chars(p, p + 11, death).ptr;
+    *p++ = ';';
+    line.truncate(p - line.constData());
     return line;
 }
 
@@ -66,33 +71,37 @@ namespace {
 struct SortedLine
 {
     std::string_view bytes;
-    QStringView text; // prepared for the collator
+    std::string_view key; // the collator's key
 };
 
-// The prepared text of many lines in one allocation: tens of thousands of small strings would
+// The keys of many lines in one allocation: tens of thousands of small strings would
 // cost more than the sort.
-class PreparedLines final
+class LineKeys final
 {
 public:
     template <typename Lines>
-    PreparedLines(const Lines &lines, const LineCollator &collator)
+    LineKeys(const Lines &lines, const LineCollator &collator)
     {
         std::vector<qsizetype> ends;
         ends.reserve(std::size_t(lines.size()));
-        qsizetype total = 0;
-        for (const auto &line : lines)
-            total += qsizetype(line.size());
-        m_text.reserve(total + total / 8);
+        qsizetype total = 0, longest = 0;
         for (const auto &line : lines) {
-            collator.appendPrepared(m_text, std::string_view(line.data(), std::size_t(line.size())));
-            ends.push_back(m_text.size());
+            total += qsizetype(line.size());
+            longest = qMax(longest, qsizetype(line.size()));
+        }
+        // Keys are about as long as their lines; room for a few longer ones saves a copy of them all.
+        m_keys.reserve((collator.hasSortKeys() ? 2 * total : total) + total / 8 + 3 * longest);
+        adviseHugePages(m_keys.data(), std::size_t(m_keys.capacity()));
+        for (const auto &line : lines) {
+            collator.appendKey(m_keys, std::string_view(line.data(), std::size_t(line.size())));
+            ends.push_back(m_keys.size());
         }
         m_lines.reserve(ends.size());
         qsizetype start = 0;
         std::size_t i = 0;
         for (const auto &line : lines) {
             m_lines.push_back({std::string_view(line.data(), std::size_t(line.size())),
-                               QStringView(m_text).sliced(start, ends[i] - start)});
+                               std::string_view(m_keys.constData() + start, std::size_t(ends[i] - start))});
             start = ends[i++];
         }
     }
@@ -100,7 +109,7 @@ public:
     std::vector<SortedLine> &lines() { return m_lines; }
 
 private:
-    QString m_text;
+    QByteArray m_keys;
     std::vector<SortedLine> m_lines;
 };
 
@@ -223,7 +232,7 @@ void replaceFile(const QString &fileName, const QString &target, const QByteArra
 void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 {
     const auto less = [&](const SortedLine &a, const SortedLine &b) {
-        return collator.comparePrepared(a.text, b.text) < 0;
+        return collator.compareKeys(a.key, b.key) < 0;
     };
     if (std::is_sorted(lines.begin(), lines.end(), less))
         return;
@@ -235,12 +244,12 @@ void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
     std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
     keys.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
-        keys.emplace_back(collator.sortKey(lines[i].text), i);
+        keys.emplace_back(collator.sortKey(lines[i].key), i);
     std::sort(keys.begin(), keys.end(), [&](const auto &a, const auto &b) {
         if (const int order = a.first.compare(b.first); order != 0)
             return order < 0;
         // A line of ignorable characters has the empty line's key; the empty line goes first.
-        return lines[a.second].text.isEmpty() && !lines[b.second].text.isEmpty();
+        return lines[a.second].key.empty() && !lines[b.second].key.empty();
     });
     std::vector<SortedLine> sorted;
     sorted.reserve(lines.size());
@@ -261,14 +270,14 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
     if (current.cutAtNul())
         throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
 
-    PreparedLines preparedLines(current.lines(), collator);
-    std::vector<SortedLine> &lines = preparedLines.lines();
+    LineKeys currentKeys(current.lines(), collator);
+    std::vector<SortedLine> &lines = currentKeys.lines();
     sortLines(lines, collator);
 
-    PreparedLines preparedAdditions(newLines, collator);
-    std::vector<SortedLine> &additions = preparedAdditions.lines();
+    LineKeys additionKeys(newLines, collator);
+    std::vector<SortedLine> &additions = additionKeys.lines();
     const auto less = [&](const SortedLine &a, const SortedLine &b) {
-        return collator.comparePrepared(a.text, b.text) < 0;
+        return collator.compareKeys(a.key, b.key) < 0;
     };
     std::stable_sort(additions.begin(), additions.end(), less);
 
@@ -276,12 +285,20 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
     InsertCount count;
     std::vector<const SortedLine *> merged;
     merged.reserve(lines.size() + additions.size());
+    // A few new lines find their places by binary search; many are merged in one pass.
+    const bool many = additions.size() > lines.size() / 64;
     auto next = lines.cbegin();
     for (const SortedLine &addition : additions) {
-        const auto place = std::upper_bound(next, lines.cend(), addition, less);
+        auto place = next;
+        if (many) {
+            while (place != lines.cend() && !less(addition, *place))
+                ++place;
+        } else {
+            place = std::upper_bound(next, lines.cend(), addition, less);
+        }
         for (; next != place; ++next)
             merged.push_back(&*next);
-        if (!merged.empty() && collator.comparePrepared(merged.back()->text, addition.text) == 0) {
+        if (!merged.empty() && collator.compareKeys(merged.back()->key, addition.key) == 0) {
             ++count.alreadyThere;
         } else {
             merged.push_back(&addition);

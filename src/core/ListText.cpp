@@ -63,6 +63,16 @@ QByteArrayList NameList::toList() const
     return list;
 }
 
+void adviseHugePages(void *data, std::size_t size)
+{
+    constexpr std::uintptr_t HugePage = 2 << 20;
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (address + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t end = (address + size) & ~(HugePage - 1);
+    if (begin < end)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 namespace {
 
 // Closes the descriptor on every path out of a read.
@@ -129,7 +139,10 @@ QByteArray readFileBytes(const QString &fileName)
 void readFileBytes(const QString &fileName, QByteArray &bytes)
 {
     const std::size_t size = readWholeFile(fileName, [&](std::size_t capacity) {
+        const bool fresh = std::size_t(bytes.capacity()) < capacity;
         bytes.resize(qsizetype(capacity));
+        if (fresh)
+            adviseHugePages(bytes.data(), capacity);
         return bytes.data();
     });
     bytes.truncate(qsizetype(size));

@@ -285,6 +285,10 @@ inline ListText readListText(const QString &fileName)
     return ListText(readFileBytes(fileName));
 }
 
+// Asks the kernel to back the whole 2 MiB pages inside a fresh, untouched buffer with huge
+// pages: faulting in megabytes 4 KiB at a time costs more than filling them.
+void adviseHugePages(void *data, std::size_t size);
+
 // Every line followed by CR LF; an empty list gives no bytes.
 template <typename Lines>
 QByteArray joinListLines(const Lines &lines)
@@ -294,6 +298,7 @@ QByteArray joinListLines(const Lines &lines)
         size += qsizetype(line.size()) + 2;
     QByteArray text;
     text.reserve(size);
+    adviseHugePages(text.data(), std::size_t(size));
     for (const auto &line : lines) {
         text.append(line.data(), qsizetype(line.size()));
         text.append("\r\n", 2);

@@ -3,36 +3,56 @@
 #include "VelmoraConst.h"
 #include "VelmoraUtils.h"
 
-#include <algorithm>
+namespace {
 
-QString TrimBlanksAndControls(const QString &text)
+bool isBlankOrControl(char c)
 {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
+    return static_cast<unsigned char>(c) <= 32;
 }
 
-RecordCheck CheckNewRecord(const QString &name, const QString &birth, const QString &death)
+// A semicolon or a control character (C0, DEL, or C1 as UTF-8) would break the record line apart.
+bool breaksRecord(QByteArrayView name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == ';' || c < 0x20 || c == 0x7F)
+            return true;
+        if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<qint32> year(QByteArrayView text)
+{
+    return ParseYear({text.data(), std::size_t(text.size())});
+}
+
+} // namespace
+
+QByteArrayView TrimBlanksAndControls(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlankOrControl(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlankOrControl(text.back()))
+        text.chop(1);
+    return text;
+}
+
+RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
 {
     using namespace VelmoraConst;
-    NewRecord record{TrimBlanksAndControls(name), 0, 0};
-    if (record.name.isEmpty() || TrimBlanksAndControls(birth).isEmpty() || TrimBlanksAndControls(death).isEmpty())
+    const QByteArrayView trimmed = TrimBlanksAndControls(name);
+    if (trimmed.isEmpty() || TrimBlanksAndControls(birth).isEmpty() || TrimBlanksAndControls(death).isEmpty())
         return {std::nullopt, MissingField};
-    // A semicolon or a control character inside the name would break the record line apart.
-    if (std::any_of(record.name.begin(), record.name.end(),
-                    [](QChar c) { return c == u';' || c.category() == QChar::Other_Control; }))
+    if (breaksRecord(trimmed))
         return {std::nullopt, NameWithSeparator};
     // Text that is not a year would otherwise be stored as the year 0.
-    const std::optional<qint32> birthYear = ParseYear(toView(birth.toUtf8()));
+    const std::optional<qint32> birthYear = year(birth);
     if (!birthYear)
         return {std::nullopt, BirthNotANumber};
-    const std::optional<qint32> deathYear = ParseYear(toView(death.toUtf8()));
+    const std::optional<qint32> deathYear = year(death);
     if (!deathYear)
         return {std::nullopt, DeathNotANumber};
-    record.birth = *birthYear;
-    record.death = *deathYear;
-    return {record, nullptr};
+    return {NewRecord{trimmed.toByteArray(), *birthYear, *deathYear}, nullptr};
 }

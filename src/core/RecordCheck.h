@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QtCore/QString>
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QtGlobal>
 
 #include <optional>
 
 // The checks a new record passes before it is inserted, shared by the add-artist dialog and the
 // command line: the name is trimmed, all three fields must be there, the name must fit in one
-// field of one line, and both years must be integers.
+// field of one line, and both years must be integers. Texts are UTF-8.
 struct NewRecord
 {
-    QString name; // trimmed
+    QByteArray name; // trimmed
     qint32 birth = 0;
     qint32 death = 0;
 };
@@ -21,7 +22,7 @@ struct RecordCheck
     const char *refusal = nullptr;   // otherwise the message, a VelmoraConst text
 };
 
-RecordCheck CheckNewRecord(const QString &name, const QString &birth, const QString &death);
+RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
 
 // Every character of code 32 or less removed from both ends.
-QString TrimBlanksAndControls(const QString &text);
+QByteArrayView TrimBlanksAndControls(QByteArrayView text);

@@ -183,6 +183,11 @@ constexpr std::array<char16_t, 32> Windows1252High = {
 
 } // namespace
 
+char16_t Windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte);
+}
+
 QString DecodeListText(std::string_view bytes)
 {
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -196,7 +201,7 @@ QString DecodeListText(std::string_view bytes)
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *out++ = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte);
+        *out++ = Windows1252Character(byte);
     }
     return text;
 }

@@ -29,6 +29,8 @@ QByteArray LookupDeathYear(const QString &fileName, std::string_view name);
 
 // Text of list-file bytes for people: UTF-8 where the bytes are valid UTF-8, else Windows-1252.
 QString DecodeListText(std::string_view bytes);
+// The character that a byte stands for in Windows-1252.
+char16_t Windows1252Character(unsigned char byte);
 bool IsValidUtf8(std::string_view bytes);
 
 inline std::string_view toView(const QByteArray &bytes)

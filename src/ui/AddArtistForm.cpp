@@ -105,15 +105,15 @@ void TfAddPerson::btnAddRecordClick()
                          VelmoraConst::message(VelmoraConst::UnexpectedType));
         return;
     }
-    const RecordCheck check = CheckNewRecord(edtName->text(), edtBirthYear->text(), edtDeathYear->text());
+    const RecordCheck check =
+        CheckNewRecord(edtName->text().toUtf8(), edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
     if (!check.record) {
         inform(check.refusal);
         return;
     }
     const NewRecord &record = *check.record;
-    const QByteArray name = record.name.toUtf8();
-    InsertRecord(AllCategories[std::size_t(type)], toView(name), record.birth, record.death);
-    inform(VelmoraConst::RecordInserted, record.name);
+    InsertRecord(AllCategories[std::size_t(type)], toView(record.name), record.birth, record.death);
+    inform(VelmoraConst::RecordInserted, QString::fromUtf8(record.name));
 }
 
 void TfAddPerson::btnClearNameAndYearsClick()
