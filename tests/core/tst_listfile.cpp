@@ -92,12 +92,16 @@ private Q_SLOTS:
 
     void insertSorts_data();
     void insertSorts();
+    void collationKeysAgreeWithCompare_data();
+    void collationKeysAgreeWithCompare();
     void insertIntoReadOnlyFileFails();
     void insertIntoUnwritableFolderFails();
     void failedWriteKeepsOldContent();
     void insertKeepsPermissionsAndLinks();
     void insertRefusesFileWithNul();
     void concurrentInsertsAllArrive();
+    void sampleListsAreSortedRecords_data();
+    void sampleListsAreSortedRecords();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -256,6 +260,40 @@ void TestListFile::insertSorts()
     QCOMPARE(readAll(Poets), after);
 }
 
+void TestListFile::collationKeysAgreeWithCompare_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("en_US") << "en_US";
+}
+
+// Bulk inserts sort by keys made from the bytes; they must order lines as compare() does.
+void TestListFile::collationKeysAgreeWithCompare()
+{
+    QFETCH(QString, locale);
+    const LineCollator collator{QLocale(locale)};
+    const QByteArrayList lines{"", "apple;1;2;", "Apple;1;2;", "APPLE;1;3;", "banana", "\xc3\x89lan;1;2;",
+                               "\xc3\xa9lan;1;2;", "\xc9lan;1;2;", "Zola", "\xef\xbb\xbf" "Anacreon", "\xc3\x9f",
+                               "Dvo\xc5\x99\xc3\xa1k", "\xe2\x84\xaa", "k", "\x80uro", ";1;2;", " x"};
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    for (const QByteArray &a : lines) {
+        for (const QByteArray &b : lines) {
+            QByteArray keyA, keyB;
+            collator.appendKey(keyA, toView(a));
+            collator.appendKey(keyB, toView(b));
+            const int byKeys = collator.compareKeys(toView(keyA), toView(keyB));
+            const int byText = collator.compare(DecodeListText(toView(a)), DecodeListText(toView(b)));
+            QVERIFY2(sign(byKeys) == sign(byText), (a + " vs " + b).constData());
+        }
+    }
+    // Case is ignored beyond ASCII too, in either encoding of the file.
+    QCOMPARE(collator.compare(QStringLiteral("\u00c9lan"), QStringLiteral("\u00e9LAN")), 0);
+    QByteArray utf8Key, windowsKey;
+    collator.appendKey(utf8Key, "\xc3\x89lan");
+    collator.appendKey(windowsKey, "\xe9lan");
+    QCOMPARE(collator.compareKeys(toView(utf8Key), toView(windowsKey)), 0);
+}
+
 void TestListFile::insertIntoReadOnlyFileFails()
 {
     const QByteArray before = "Poe;1809;1849;\n";
@@ -360,6 +398,40 @@ void TestListFile::concurrentInsertsAllArrive()
     QVERIFY(std::is_sorted(text.lines().begin(), text.lines().end(), [](std::string_view a, std::string_view b) {
         return qstricmp(toBytes(a).constData(), toBytes(b).constData()) < 0;
     }));
+}
+
+void TestListFile::sampleListsAreSortedRecords_data()
+{
+    QTest::addColumn<QString>("fileName");
+    for (const ArtistCategory category : AllCategories)
+        QTest::newRow(categoryInfo(category).caption) << listFileName(category);
+}
+
+// The lists installed for new users: well-formed records, stored as an insert would store them.
+void TestListFile::sampleListsAreSortedRecords()
+{
+    QFETCH(QString, fileName);
+    const QString sample = QStringLiteral(VELMORA_SAMPLES "/") + fileName;
+    const QByteArray bytes = readAll(sample);
+    const ListText text(bytes);
+    QVERIFY(text.lines().size() >= 40);
+
+    static const QRegularExpression record(QStringLiteral("^[^;\\x00-\\x1f]*[^;\\s];(-?[1-9][0-9]*);(-?[1-9][0-9]*);$"));
+    QSet<QByteArray> names;
+    for (const std::string_view line : text.lines()) {
+        const QString decoded = QString::fromUtf8(line.data(), qsizetype(line.size()));
+        QVERIFY2(IsValidUtf8(line), line.data());
+        const QRegularExpressionMatch match = record.match(decoded);
+        QVERIFY2(match.hasMatch(), qPrintable(decoded));
+        QVERIFY2(match.captured(1).toInt() < match.captured(2).toInt(), qPrintable(decoded));
+        QVERIFY2(!names.contains(toBytes(ExtractField(1, line))), qPrintable(decoded));
+        names.insert(toBytes(ExtractField(1, line)));
+    }
+
+    // Rewriting the list as an insert does changes nothing.
+    QVERIFY(QFile::copy(sample, fileName));
+    InsertLines(fileName, {}, LineCollator(QLocale::c()));
+    QCOMPARE(readAll(fileName), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestListFile)
