@@ -19,6 +19,28 @@ ResultListModel::ResultListModel(const QFont &font, int minimumWidth, int itemHe
 {
 }
 
+void ResultListModel::setQuery(Query query, YearSpan span)
+{
+    m_query = query;
+    m_span = span;
+}
+
+QString ResultListModel::hint(const ResultLine &line) const
+{
+    const qint32 birth = YearValue({line.birth().data(), std::size_t(line.birth().size())});
+    const qint32 death = YearValue({line.death().data(), std::size_t(line.death().size())});
+    if (m_query == Query::Year) {
+        if (birth > death)
+            return tr("The birth year is after the death year");
+        return tr("Age in %1: %2").arg(m_span.toYear).arg(qint64(m_span.toYear) - birth);
+    }
+    const qint64 first = qMax(birth, m_span.fromYear);
+    const qint64 last = qMin(death, m_span.toYear);
+    if (first > last)
+        return tr("No shared years");
+    return tr("Shared years: %1\u2013%2 (%3)").arg(first).arg(last).arg(last - first + 1);
+}
+
 void ResultListModel::append(const ResultList &lines)
 {
     if (lines.isEmpty())
@@ -78,6 +100,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return m_texts[index.row()];
+    case Qt::ToolTipRole:
+        return hint(m_lines[index.row()]);
     case Qt::SizeHintRole:
         return QSize(m_scrollWidth, m_itemHeight);
     default:

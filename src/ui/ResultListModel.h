@@ -15,8 +15,14 @@ class QFontMetrics;
 // minimum scrolling width and the widest line, so the view can scroll every line into view.
 class ResultListModel final : public QAbstractListModel
 {
+    Q_OBJECT
+
 public:
     ResultListModel(const QFont &font, int minimumWidth, int itemHeight, QObject *parent = nullptr);
+
+    // What the hits answer, for the hints on hover: an artist's lifetime or a single year.
+    enum class Query { Artist, Year };
+    void setQuery(Query query, YearSpan span);
 
     void append(const ResultList &lines);
     void clear();
@@ -28,6 +34,7 @@ public:
     int scrollWidth() const { return m_scrollWidth; }
 
 private:
+    QString hint(const ResultLine &line) const;
     // An upper bound of the text's width; cheap, unlike measuring it.
     int estimatedWidth(const QFontMetrics &metrics, const QString &text);
 
@@ -35,6 +42,8 @@ private:
     int m_minimumWidth;
     int m_itemHeight;
     int m_scrollWidth;
+    Query m_query = Query::Year;
+    YearSpan m_span;
     ResultList m_lines;
     QStringList m_texts;
     std::vector<int> m_characterWidths;

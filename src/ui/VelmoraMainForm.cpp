@@ -210,8 +210,11 @@ void TfContemporaries::ResetControls(const QString &keepName)
         model->clear();
 }
 
-void TfContemporaries::showQuery(const std::function<void(ResultLists &)> &query)
+void TfContemporaries::showQuery(ResultListModel::Query kind, YearSpan span,
+                                 const std::function<void(ResultLists &)> &query)
 {
+    for (ResultListModel *model : m_results)
+        model->setQuery(kind, span);
     ResultLists found;
     const auto show = qScopeGuard([&] {
         for (std::size_t i = 0; i < found.size(); ++i)
@@ -226,8 +229,9 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     if (changed->currentIndex() < 0)
         return;
     ResetControls(changed->objectName());
-    const QByteArray name = toBytes(changed->selectedNameBytes());
-    showQuery([&](ResultLists &found) { ShowForArtist(category, toView(name), found); });
+    // ShowForArtist in its two steps, so the result lists know the span for their hints.
+    const YearSpan span = ArtistSpan(category, changed->selectedNameBytes());
+    showQuery(ResultListModel::Query::Artist, span, [&](ResultLists &found) { ShowContemporaries(span, found); });
 }
 
 void TfContemporaries::cmbxAuthorsChange() { selectorChanged(ArtistCategory::Authors); }
@@ -241,7 +245,8 @@ void TfContemporaries::ShowForYear()
 {
     ResetControls(QStringLiteral("edtYear"));
     const qint32 year = YearValue(toView(edtYear->text().toUtf8()));
-    showQuery([&](ResultLists &found) { ShowContemporaries({year, year}, found); });
+    showQuery(ResultListModel::Query::Year, {year, year},
+              [&](ResultLists &found) { ShowContemporaries({year, year}, found); });
 }
 
 void TfContemporaries::edtYearExit()

@@ -2,6 +2,7 @@
 
 #include "ArtistCategory.h"
 #include "Contemporaries.h"
+#include "ResultListModel.h"
 
 #include <QtWidgets/QWidget>
 
@@ -14,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class ResultListModel;
 
 // The main window. The data flows one way: a user change in a selector, or the year box losing
 // the focus or "Show for Year", clears the window (ResetControls) and runs a query of the core,
@@ -62,7 +62,7 @@ private:
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
     // Runs a query and shows its hits, also those found before a failure.
-    void showQuery(const std::function<void(ResultLists &)> &query);
+    void showQuery(ResultListModel::Query kind, YearSpan span, const std::function<void(ResultLists &)> &query);
 
     void createControls();
     void setTabOrder();

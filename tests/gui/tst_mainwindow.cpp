@@ -58,6 +58,7 @@ private Q_SLOTS:
     void namesFromBothEncodings();
     void scrollWidthFitsWidestEntry();
     void addDialogReloadsAndIdles();
+    void hintsTellSharedYearsAndAge();
 
 private:
     TfContemporaries &openWindow();
@@ -453,6 +454,39 @@ void TestMainWindow::addDialogReloadsAndIdles()
     QTest::mouseClick(window.findChild<QPushButton *>("btnAddPerson"), Qt::LeftButton);
     QCOMPARE(entries(ArtistCategory::Poets), (QStringList{"Alexander Pope", "John Keats", "Lord Byron"}));
     verifyIdle();
+}
+
+void TestMainWindow::hintsTellSharedYearsAndAge()
+{
+    QFile poets("Poets.txt");
+    QVERIFY(poets.open(QIODevice::Append));
+    poets.write("Reversed;1850;1800;\r\n"); // listed by its death year alone
+    poets.close();
+    TfContemporaries &window = openWindow();
+    const auto hints = [&](ArtistCategory category) {
+        QStringList texts;
+        const ResultListModel *model = window.results(category);
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.append(model->index(row).data(Qt::ToolTipRole).toString());
+        return texts;
+    };
+
+    ArtistSelector *authors = window.selector(ArtistCategory::Authors);
+    authors->setFocus();
+    typeText(authors, "j"); // Jane Austen, 1775 to 1817
+    QCOMPARE(resultTexts(ArtistCategory::Poets),
+             (QStringList{"John Keats 1795-1821", "Lord Byron 1788-1824", "Reversed 1850-1800"}));
+    QCOMPARE(hints(ArtistCategory::Poets), (QStringList{QStringLiteral("Shared years: 1795\u20131817 (23)"),
+                                                        QStringLiteral("Shared years: 1788\u20131817 (30)"),
+                                                        "No shared years"}));
+    QCOMPARE(resultTexts(ArtistCategory::Poets).size(), 3); // the lines themselves are unchanged
+
+    auto *year = window.findChild<QLineEdit *>("edtYear");
+    year->setText("1800");
+    QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
+    QCOMPARE(hints(ArtistCategory::Poets),
+             (QStringList{"Age in 1800: 5", "Age in 1800: 12", "The birth year is after the death year"}));
+    QCOMPARE(hints(ArtistCategory::Authors).first(), QStringLiteral("Age in 1800: 25"));
 }
 
 int main(int argc, char *argv[])
