@@ -27,6 +27,32 @@ int LineCollator::compare(const QString &a, const QString &b) const
     return compareKeys({keyA.constData(), std::size_t(keyA.size())}, {keyB.constData(), std::size_t(keyB.size())});
 }
 
+int LineCollator::compareLines(std::string_view a, std::string_view b) const
+{
+    if (!m_collator) {
+        // ASCII compares as lowered bytes; from the first other byte on, the keys decide.
+        const std::size_t common = std::min(a.size(), b.size());
+        std::size_t i = 0;
+        for (; i < common; ++i) {
+            const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x >= 0x80 || y >= 0x80)
+                break;
+            const int lowerX = x >= 'A' && x <= 'Z' ? x + 32 : x;
+            const int lowerY = y >= 'A' && y <= 'Z' ? y + 32 : y;
+            if (lowerX != lowerY)
+                return lowerX < lowerY ? -1 : 1;
+        }
+        if (i == common)
+            return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    } else if (!a.empty() && !b.empty()) {
+        return m_collator->compare(DecodeListText(a), DecodeListText(b));
+    }
+    QByteArray keyA, keyB;
+    appendKey(keyA, a);
+    appendKey(keyB, b);
+    return compareKeys({keyA.constData(), std::size_t(keyA.size())}, {keyB.constData(), std::size_t(keyB.size())});
+}
+
 namespace {
 
 QStringView utf16(std::string_view key)
@@ -73,7 +99,11 @@ char *appendFoldedUtf8(char *out, std::string_view line)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(line.data());
     const auto *const end = p + line.size();
-    const bool utf8 = IsValidUtf8(line);
+    // The ASCII start of a line, often all of it, needs no decoding.
+    for (; p != end && *p < 0x80; ++p)
+        *out++ = char(*p >= 'A' && *p <= 'Z' ? *p + 32 : *p);
+    const std::size_t asciiStart = std::size_t(p - reinterpret_cast<const unsigned char *>(line.data()));
+    const bool utf8 = IsValidUtf8(line.substr(asciiStart)); // the ASCII start is valid either way
     while (p != end) {
         char32_t c = *p++;
         if (c < 0x80) {

@@ -19,6 +19,8 @@ public:
     explicit LineCollator(const QLocale &locale);
 
     int compare(const QString &a, const QString &b) const;
+    // The same for two list-file lines given as bytes, without keys: quick for a few comparisons.
+    int compareLines(std::string_view a, std::string_view b) const;
 
     // For many comparisons of the same lines: each line's key is made once, appended to a buffer
     // that holds many, and compareKeys() gives the order of compare() at a fraction of its cost.

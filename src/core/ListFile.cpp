@@ -270,7 +270,24 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
     if (current.cutAtNul())
         throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
 
-    LineKeys currentKeys(current.lines(), collator);
+    // The window's insert: one line into a file in order, which needs no keys at all.
+    const std::vector<std::string_view> &currentLines = current.lines();
+    const auto lineLess = [&](std::string_view a, std::string_view b) { return collator.compareLines(a, b) < 0; };
+    if (newLines.size() == 1 && std::is_sorted(currentLines.begin(), currentLines.end(), lineLess)) {
+        const std::string_view line = toView(newLines.front());
+        const auto place = std::upper_bound(currentLines.begin(), currentLines.end(), line, lineLess);
+        const bool equalBefore = place != currentLines.begin() && collator.compareLines(*(place - 1), line) == 0;
+        const std::string_view *const first = currentLines.data();
+        const std::string_view *const at = first + (place - currentLines.begin());
+        const std::string_view *const added = &line;
+        checkWritable(fileName, target);
+        replaceFile(fileName, target,
+                    joinListLines({LineRange(first, at), LineRange(added, equalBefore ? added : added + 1),
+                                   LineRange(at, first + currentLines.size())}));
+        return equalBefore ? InsertCount{0, 1} : InsertCount{1, 0};
+    }
+
+    LineKeys currentKeys(currentLines, collator);
     std::vector<SortedLine> &lines = currentKeys.lines();
     sortLines(lines, collator);
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +72,26 @@ void adviseHugePages(void *data, std::size_t size)
     const std::uintptr_t end = (address + size) & ~(HugePage - 1);
     if (begin < end)
         ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+QByteArray joinListLines(std::initializer_list<LineRange> ranges)
+{
+    qsizetype size = 0;
+    for (const LineRange &range : ranges) {
+        for (const std::string_view *line = range.first; line != range.second; ++line)
+            size += qsizetype(line->size()) + 2;
+    }
+    QByteArray text(size, Qt::Uninitialized);
+    adviseHugePages(text.data(), std::size_t(size));
+    char *out = text.data();
+    for (const LineRange &range : ranges) {
+        for (const std::string_view *line = range.first; line != range.second; ++line) {
+            out = std::copy(line->begin(), line->end(), out);
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+    return text;
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -289,19 +291,13 @@ inline ListText readListText(const QString &fileName)
 // pages: faulting in megabytes 4 KiB at a time costs more than filling them.
 void adviseHugePages(void *data, std::size_t size);
 
-// Every line followed by CR LF; an empty list gives no bytes.
+// Every line followed by CR LF; an empty list gives no bytes. The lines come in ranges, one
+// after the other, so an insert need not copy the list to add a line to it.
+using LineRange = std::pair<const std::string_view *, const std::string_view *>;
+QByteArray joinListLines(std::initializer_list<LineRange> ranges);
+
 template <typename Lines>
 QByteArray joinListLines(const Lines &lines)
 {
-    qsizetype size = 0;
-    for (const auto &line : lines)
-        size += qsizetype(line.size()) + 2;
-    QByteArray text;
-    text.reserve(size);
-    adviseHugePages(text.data(), std::size_t(size));
-    for (const auto &line : lines) {
-        text.append(line.data(), qsizetype(line.size()));
-        text.append("\r\n", 2);
-    }
-    return text;
+    return joinListLines({LineRange(lines.data(), lines.data() + lines.size())});
 }

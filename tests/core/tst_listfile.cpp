@@ -267,7 +267,8 @@ void TestListFile::collationKeysAgreeWithCompare_data()
     QTest::newRow("en_US") << "en_US";
 }
 
-// Bulk inserts sort by keys made from the bytes; they must order lines as compare() does.
+// Inserts compare lines as bytes, or sort by keys made from them; both must order lines as
+// compare() does.
 void TestListFile::collationKeysAgreeWithCompare()
 {
     QFETCH(QString, locale);
@@ -283,7 +284,9 @@ void TestListFile::collationKeysAgreeWithCompare()
             collator.appendKey(keyB, toView(b));
             const int byKeys = collator.compareKeys(toView(keyA), toView(keyB));
             const int byText = collator.compare(DecodeListText(toView(a)), DecodeListText(toView(b)));
+            const int byLines = collator.compareLines(toView(a), toView(b));
             QVERIFY2(sign(byKeys) == sign(byText), (a + " vs " + b).constData());
+            QVERIFY2(sign(byLines) == sign(byText), (a + " vs " + b).constData());
         }
     }
     // Case is ignored beyond ASCII too, in either encoding of the file.
