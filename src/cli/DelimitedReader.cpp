@@ -35,6 +35,7 @@ QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
     const char separator = detectSeparator(text);
 
     QList<DelimitedRow> rows;
+    rows.reserve(text.count('\n') + 1);
     DelimitedRow row{1, {}};
     qsizetype line = 1;
     qsizetype i = 0;
@@ -52,7 +53,10 @@ QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
                 const qsizetype end = quote < 0 ? size : quote;
                 const QByteArrayView part = QByteArrayView(text).sliced(i, end - i);
                 line += part.count('\n') + part.count('\r') - part.count("\r\n");
-                field += part;
+                if (field.isEmpty())
+                    field = part.toByteArray(); // one allocation for the usual field without ""
+                else
+                    field += part;
                 i = end + 1;
                 if (i < size && text.at(i) == '"') {
                     field += '"';
@@ -67,7 +71,7 @@ QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
             ++end;
         if (field.isNull())
             field = QByteArray(text.constData() + i, end - i);
-        else
+        else if (end > i)
             field += QByteArrayView(text).sliced(i, end - i); // anything after a closing quote is kept
         row.fields.append(std::move(field));
         i = end;

@@ -220,6 +220,7 @@ int runImport(const QStringList &args)
 
     QStringList problems;
     QByteArrayList lines;
+    lines.reserve(rows.size());
     for (qsizetype r = first; r < rows.size(); ++r) {
         const DelimitedRow &row = rows[r];
         const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
