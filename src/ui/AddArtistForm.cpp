@@ -26,14 +26,11 @@ void inform(const char *message, const QString &argument = {})
 
 } // namespace
 
-TfAddPerson::TfAddPerson(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+TfAddPerson::TfAddPerson()
+    : VelmoraDialog(QStringLiteral("Add an Artist"), {224, 254},
+                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fAddPerson"));
-    setWindowTitle(QStringLiteral("Add an Artist"));
-    setFont(tahoma(11));
-    resize(224, 254);
 
     Label1 = makeLabel(this, "Label1", QStringLiteral("Type"), {16, 16});
     cmbxType = new ArtistSelector(this);
@@ -129,15 +126,5 @@ bool TfAddPerson::eventFilter(QObject *watched, QEvent *event)
     if ((watched == edtBirthYear || watched == edtDeathYear) && event->type() == QEvent::KeyPress
         && edtBirthYearKeyPress(static_cast<QKeyEvent *>(event)))
         return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfAddPerson::keyPressEvent(QKeyEvent *event)
-{
-    // Only the close box, Alt+F4 and the system menu close this dialog, not Esc.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return VelmoraDialog::eventFilter(watched, event);
 }

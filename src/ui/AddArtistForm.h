@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "VelmoraDialog.h"
 
 class ArtistSelector;
 class QLabel;
@@ -9,12 +9,12 @@ class QPushButton;
 
 // The add-artist dialog: inserts any number of records, each into the list file of the chosen
 // type, and stays open until the user closes it.
-class TfAddPerson final : public QDialog
+class TfAddPerson final : public VelmoraDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfAddPerson(QWidget *parent = nullptr);
+    TfAddPerson();
     ~TfAddPerson() override;
 
     // Event handlers
@@ -25,7 +25,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void PopulateTypeComboBox();

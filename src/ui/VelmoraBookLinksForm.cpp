@@ -36,14 +36,10 @@ QLabel *makeHeading(QWidget *parent, const char *name, const QString &caption, Q
 
 } // namespace
 
-TfBooksLink::TfBooksLink(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+TfBooksLink::TfBooksLink()
+    : VelmoraDialog(QStringLiteral("Brain Candy for Sale"), {426, 148}, Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fBooksLink"));
-    setWindowTitle(QStringLiteral("Brain Candy for Sale"));
-    setFont(tahoma(11));
-    resize(426, 148);
 
     Label1 = makeHeading(
         this, "Label1",
@@ -86,15 +82,5 @@ bool TfBooksLink::eventFilter(QObject *watched, QEvent *event)
                 lblEmailClick();
         }
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfBooksLink::keyPressEvent(QKeyEvent *event)
-{
-    // Only the close box, Alt+F4 and the system menu close this window, not Esc.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return VelmoraDialog::eventFilter(watched, event);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "VelmoraDialog.h"
 
 class QLabel;
 
 // The books-link window: two labels that hand a web page and a mail address to the desktop.
-class TfBooksLink final : public QDialog
+class TfBooksLink final : public VelmoraDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfBooksLink(QWidget *parent = nullptr);
+    TfBooksLink();
     ~TfBooksLink() override;
 
     // Event handlers
@@ -19,7 +19,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *Label1;

@@ -1,6 +1,7 @@
 // velmora-cli run as a user would: each command's output, messages and exit status.
 #include "Contemporaries.h"
 #include "VelmoraUtils.h"
+#include "TestSupport.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -27,19 +28,6 @@ Run cli(const QStringList &args, const QByteArray &input = {})
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // The results as the window's core gives them, in the command line's plain format.
@@ -83,16 +71,12 @@ private Q_SLOTS:
     void checkCleanListsExitZero();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
+    std::optional<WorkFolder> m_folder;
 };
 
 void TestCli::init()
 {
-    m_startFolder = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_folder.emplace().isValid());
     for (const ArtistCategory category : AllCategories)
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category),
                             listFileName(category)));
@@ -100,8 +84,7 @@ void TestCli::init()
 
 void TestCli::cleanup()
 {
-    QDir::setCurrent(m_startFolder);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void TestCli::queriesMatchWindowCore()
@@ -192,7 +175,7 @@ void TestCli::helpAndVersion()
 void TestCli::dirOption()
 {
     const QString lists = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_startFolder));
+    QVERIFY(QDir::setCurrent(m_folder->previous()));
     const Run before = cli({"--dir", lists, "year", "1800"});
     const Run after = cli({"year", "1800", "--dir", lists});
     QCOMPARE(before.status, 0);
@@ -243,12 +226,12 @@ void TestCli::importAddsAllSorted()
 {
     // A spreadsheet export: byte-order mark, a header naming the columns in another order,
     // quoted fields with separators and quotes inside.
-    writeAll("new.csv", "\xef\xbb\xbf" "born,died,name\r\n"
+    QVERIFY(writeAll("new.csv", "\xef\xbb\xbf" "born,died,name\r\n"
                         "1797,1851,\"Shelley, Mary\"\r\n"
                         "1795,1821,John Keats\r\n"
                         "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"
                         "\r\n"
-                        "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n");
+                        "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"));
     const Run run = cli({"import", "poet", "new.csv"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("Records added to Poets.txt: 2; already there: 2.\n"));
@@ -258,11 +241,11 @@ void TestCli::importAddsAllSorted()
 
 void TestCli::importBadRowChangesNothing()
 {
-    writeAll("new.tsv", "Mary Shelley\t1797\t1851\n"
+    QVERIFY(writeAll("new.tsv", "Mary Shelley\t1797\t1851\n"
                         "Bad;Name\t1\t2\n"
                         "Walt Whitman\t1819\n"
                         "Emily Dickinson\t1830\tc.1886\n"
-                        "Robert Burns\t1759\t1796\n");
+                        "Robert Burns\t1759\t1796\n"));
     const QByteArray before = readAll("Poets.txt");
     const Run run = cli({"import", "poet", "new.tsv"});
     QCOMPARE(run.status, 1);
@@ -285,7 +268,7 @@ void TestCli::importFromStandardInput()
 
 void TestCli::exportRecords()
 {
-    writeAll("Poets.txt", "Keats;1795;1821;\r\n\"Odd\", name;c.1600;$10;\r\n");
+    QVERIFY(writeAll("Poets.txt", "Keats;1795;1821;\r\n\"Odd\", name;c.1600;$10;\r\n"));
     const Run csv = cli({"export", "poet"});
     QCOMPARE(csv.status, 0);
     QCOMPARE(csv.out, QStringLiteral("name,birth,death,birth_year,death_year\n"

@@ -2,6 +2,7 @@
 #include "Contemporaries.h"
 #include "ListFileError.h"
 #include "VelmoraUtils.h"
+#include "TestSupport.h"
 
 #include <QtTest/QtTest>
 
@@ -41,22 +42,17 @@ private Q_SLOTS:
     void missingFileStopsAtItsCategory();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
+    std::optional<WorkFolder> m_folder;
 };
 
 void TestContemporaries::init()
 {
-    m_startFolder = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_folder.emplace().isValid());
 }
 
 void TestContemporaries::cleanup()
 {
-    QDir::setCurrent(m_startFolder);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void TestContemporaries::inclusion_data()

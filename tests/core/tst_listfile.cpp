@@ -3,6 +3,7 @@
 #include "ListFile.h"
 #include "ListFileError.h"
 #include "VelmoraUtils.h"
+#include "TestSupport.h"
 
 #include <QtTest/QtTest>
 
@@ -16,21 +17,6 @@
 namespace {
 
 const QString Poets = QStringLiteral("Poets.txt");
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The message a call raised, or an empty text when it raised none.
 template <typename F>
@@ -104,23 +90,18 @@ private Q_SLOTS:
     void sampleListsAreSortedRecords();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
+    std::optional<WorkFolder> m_folder;
 };
 
 void TestListFile::init()
 {
-    m_startFolder = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_folder.emplace().isValid());
     qputenv("LC_ALL", "C.UTF-8");
 }
 
 void TestListFile::cleanup()
 {
-    QDir::setCurrent(m_startFolder);
-    m_dir.reset();
+    m_folder.reset();
 }
 
 void TestListFile::loadNamesCreatesMissingFileEmpty()
@@ -129,7 +110,7 @@ void TestListFile::loadNamesCreatesMissingFileEmpty()
     QVERIFY(QFileInfo(QStringLiteral("Photographers.txt")).isFile());
     QCOMPARE(QFileInfo(QStringLiteral("Photographers.txt")).size(), 0);
 
-    writeAll(Poets, "Keats;1795;1821;\r\n");
+    QVERIFY(writeAll(Poets, "Keats;1795;1821;\r\n"));
     EnsureListFile(ArtistCategory::Poets);
     QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\n"));
 }
@@ -255,7 +236,7 @@ void TestListFile::insertSorts()
 
     qputenv("LC_ALL", locale);
     if (!before.isEmpty())
-        writeAll(Poets, before);
+        QVERIFY(writeAll(Poets, before));
     InsertRecord(ArtistCategory::Poets, toView(name), birth, death);
     QCOMPARE(readAll(Poets), after);
 }
@@ -300,7 +281,7 @@ void TestListFile::collationKeysAgreeWithCompare()
 void TestListFile::insertIntoReadOnlyFileFails()
 {
     const QByteArray before = "Poe;1809;1849;\n";
-    writeAll(Poets, before);
+    QVERIFY(writeAll(Poets, before));
     QVERIFY(QFile::setPermissions(Poets, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     QCOMPARE(failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); }),
@@ -312,7 +293,7 @@ void TestListFile::insertIntoReadOnlyFileFails()
 void TestListFile::insertIntoUnwritableFolderFails()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("locked")));
-    writeAll(QStringLiteral("locked/Poets.txt"), "Poe;1809;1849;\n");
+    QVERIFY(writeAll(QStringLiteral("locked/Poets.txt"), "Poe;1809;1849;\n"));
     if (!makeFolderUnwritable(QStringLiteral("locked"), true))
         QSKIP("this machine lets no one here make a folder unwritable (root without the immutable attribute)");
     QDir::setCurrent(QStringLiteral("locked"));
@@ -336,7 +317,7 @@ void TestListFile::failedWriteKeepsOldContent()
 {
     // The old text is 15 bytes; the new one cannot be written past 20, as on a full disk.
     const QByteArray before = "Poe;1809;1849;\n";
-    writeAll(Poets, before);
+    QVERIFY(writeAll(Poets, before));
     struct rlimit old {};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
     std::signal(SIGXFSZ, SIG_IGN);
@@ -354,7 +335,7 @@ void TestListFile::failedWriteKeepsOldContent()
 void TestListFile::insertKeepsPermissionsAndLinks()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("lists")));
-    writeAll(QStringLiteral("lists/Poets.txt"), "Poe;1809;1849;\r\n");
+    QVERIFY(writeAll(QStringLiteral("lists/Poets.txt"), "Poe;1809;1849;\r\n"));
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(QStringLiteral("lists/Poets.txt"), permissions));
     QVERIFY(QFile::link(QStringLiteral("lists/Poets.txt"), Poets));
@@ -369,7 +350,7 @@ void TestListFile::insertKeepsPermissionsAndLinks()
 void TestListFile::insertRefusesFileWithNul()
 {
     const QByteArray before("Poe;1809;1849;\r\n\0Keats;1795;1821;\r\n", 35);
-    writeAll(Poets, before);
+    QVERIFY(writeAll(Poets, before));
     const QString raised = failureOf([] { InsertRecord(ArtistCategory::Poets, "Byron", 1788, 1824); });
     QVERIFY2(raised.contains(QDir::current().absoluteFilePath(Poets)) && raised.contains(QStringLiteral("NUL")),
              qPrintable(raised));
@@ -378,7 +359,7 @@ void TestListFile::insertRefusesFileWithNul()
 
 void TestListFile::concurrentInsertsAllArrive()
 {
-    writeAll(Poets, "Poe;1809;1849;\r\n");
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
     constexpr int perProcess = 40;
     QProcess first, second;
     for (QProcess *process : {&first, &second})

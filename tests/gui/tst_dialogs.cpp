@@ -7,38 +7,14 @@
 #include "VelmoraBookLinksForm.h"
 #include "VelmoraConst.h"
 #include "VelmoraMainForm.h"
+#include "GuiTestSupport.h"
+#include "TestSupport.h"
 
 #include <QtGui/QDesktopServices>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-
-namespace {
-
-struct Message
-{
-    MessageBox::Kind kind;
-    QString caption;
-    QString text;
-};
-
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        const auto key = Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
-    }
-}
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 // Records the links handed to the desktop instead of opening them.
 class UrlRecorder : public QObject
@@ -83,28 +59,20 @@ private:
         QPushButton *clear = dialog.findChild<QPushButton *>("btnClearNameAndYears");
     };
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
-    QList<Message> m_messages;
+    std::optional<WorkFolder> m_folder;
+    std::optional<MessageRecorder> m_recorder;
 };
 
 void TestDialogs::init()
 {
-    m_startFolder = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_messages.clear();
-    MessageBox::setRecorder([this](MessageBox::Kind kind, const QString &caption, const QString &text) {
-        m_messages.append({kind, caption, text});
-    });
+    QVERIFY(m_folder.emplace().isValid());
+    m_recorder.emplace();
 }
 
 void TestDialogs::cleanup()
 {
-    MessageBox::setRecorder({});
-    QDir::setCurrent(m_startFolder);
-    m_dir.reset();
+    m_recorder.reset();
+    m_folder.reset();
 }
 
 void TestDialogs::insertChecks_data()
@@ -167,11 +135,11 @@ void TestDialogs::insertChecks()
     form.death->setText(death);
     QTest::mouseClick(form.insert, Qt::LeftButton);
 
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_recorder->messages.size(), 1);
     const bool warning = message.startsWith("Unexpected");
-    QCOMPARE(m_messages[0].kind, warning ? MessageBox::Kind::Warning : MessageBox::Kind::Information);
-    QCOMPARE(m_messages[0].caption, warning ? QStringLiteral("Warning") : QStringLiteral("Information"));
-    QCOMPARE(m_messages[0].text, message);
+    QCOMPARE(m_recorder->messages[0].kind, warning ? MessageBox::Kind::Warning : MessageBox::Kind::Information);
+    QCOMPARE(m_recorder->messages[0].caption, warning ? QStringLiteral("Warning") : QStringLiteral("Information"));
+    QCOMPARE(m_recorder->messages[0].text, message);
     QCOMPARE(readAll("Poets.txt"), poets);
     // The dialog keeps its contents for the next record.
     QCOMPARE(form.name->text(), name);
@@ -193,8 +161,8 @@ void TestDialogs::duplicateReportedAndNotAdded()
     QTest::mouseClick(form.insert, Qt::LeftButton);
     QTest::mouseClick(form.insert, Qt::LeftButton);
 
-    QCOMPARE(m_messages.size(), 2);
-    QCOMPARE(m_messages[1].text, QStringLiteral("Record for JOHANN SEBASTIAN BACH successfully inserted"));
+    QCOMPARE(m_recorder->messages.size(), 2);
+    QCOMPARE(m_recorder->messages[1].text, QStringLiteral("Record for JOHANN SEBASTIAN BACH successfully inserted"));
     QCOMPARE(readAll("Musicians.txt"), QByteArray("Johann Sebastian Bach;1685;1750;\r\n"));
 }
 
@@ -269,9 +237,9 @@ void TestDialogs::fileErrorGoesToTopLevelReport()
     form.death->setText("1821");
     QTest::mouseClick(form.insert, Qt::LeftButton);
 
-    QCOMPARE(m_messages.size(), 1); // the error, and no success message
-    QCOMPARE(m_messages[0].kind, MessageBox::Kind::Stop);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot create file \"%1\". Permission denied.")
+    QCOMPARE(m_recorder->messages.size(), 1); // the error, and no success message
+    QCOMPARE(m_recorder->messages[0].kind, MessageBox::Kind::Stop);
+    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot create file \"%1\". Permission denied.")
                                      .arg(QDir::current().absoluteFilePath("Poets.txt")));
     QCOMPARE(readAll("Poets.txt"), QByteArray("Lord Byron;1788;1824;\r\n"));
     QVERIFY(form.dialog.isVisible());
@@ -306,8 +274,8 @@ void TestDialogs::insertedNameReachesMainWindow()
     });
     QTest::mouseClick(window.findChild<QPushButton *>("btnAddPerson"), Qt::LeftButton);
     QVERIFY(dialogSeen);
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Record for Percy Bysshe Shelley successfully inserted"));
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Record for Percy Bysshe Shelley successfully inserted"));
 
     // Reloaded at its sorted place, and the window idle again.
     ArtistSelector *poets = window.selector(ArtistCategory::Poets);

@@ -5,6 +5,8 @@
 #include "ResultListModel.h"
 #include "VelmoraApplication.h"
 #include "VelmoraMainForm.h"
+#include "GuiTestSupport.h"
+#include "TestSupport.h"
 
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
@@ -14,26 +16,6 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
-
-namespace {
-
-struct Message
-{
-    MessageBox::Kind kind;
-    QString caption;
-    QString text;
-};
-
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        const auto key = Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
-    }
-}
-
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -66,33 +48,25 @@ private:
     QStringList entries(ArtistCategory category) const;
     void verifyIdle();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
+    std::optional<WorkFolder> m_folder;
+    std::optional<MessageRecorder> m_recorder;
     std::unique_ptr<TfContemporaries> m_window;
-    QList<Message> m_messages;
 };
 
 void TestMainWindow::init()
 {
-    m_startFolder = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_folder.emplace().isValid());
     for (const ArtistCategory category : AllCategories)
         QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category),
                             listFileName(category)));
-    m_messages.clear();
-    MessageBox::setRecorder([this](MessageBox::Kind kind, const QString &caption, const QString &text) {
-        m_messages.append({kind, caption, text});
-    });
+    m_recorder.emplace();
 }
 
 void TestMainWindow::cleanup()
 {
     m_window.reset();
-    MessageBox::setRecorder({});
-    QDir::setCurrent(m_startFolder);
-    m_dir.reset();
+    m_recorder.reset();
+    m_folder.reset();
 }
 
 TfContemporaries &TestMainWindow::openWindow()
@@ -196,7 +170,7 @@ void TestMainWindow::startUpLoadsSelectorsAndCreatesMissingFiles()
     QCOMPARE(entries(ArtistCategory::Playwrights), QStringList{});
     verifyIdle();
     QCOMPARE(QApplication::focusWidget(), m_window->selector(ArtistCategory::Authors));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_recorder->messages.isEmpty());
 }
 
 void TestMainWindow::tabOrderAndAccessibleNames()
@@ -365,10 +339,10 @@ void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
     year->setText(QStringLiteral("1820"));
     QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
 
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].kind, MessageBox::Kind::Stop);
-    QCOMPARE(m_messages[0].caption, QStringLiteral("tst_mainwindow")); // the executable's name
-    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QCOMPARE(m_recorder->messages[0].kind, MessageBox::Kind::Stop);
+    QCOMPARE(m_recorder->messages[0].caption, QStringLiteral("tst_mainwindow")); // the executable's name
+    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                                      .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
     QCOMPARE(resultTexts(ArtistCategory::Poets), (QStringList{"John Keats 1795-1821", "Lord Byron 1788-1824"}));
     QVERIFY(resultTexts(ArtistCategory::Painters).isEmpty());
@@ -376,7 +350,7 @@ void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
     // The program goes on with the next event.
     QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/Musicians.txt"), QStringLiteral("Musicians.txt")));
     QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
-    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_recorder->messages.size(), 1);
     QCOMPARE(resultTexts(ArtistCategory::Photographers).size(), 3);
 }
 
@@ -387,8 +361,8 @@ void TestMainWindow::failedStartUpStillShowsWindow()
     TfContemporaries &window = openWindow();
 
     QVERIFY(window.isVisible());
-    QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot create file \"%1\". Is a directory.")
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot create file \"%1\". Is a directory.")
                                      .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
     QCOMPARE(entries(ArtistCategory::Playwrights), QStringList{"Henrik Ibsen"});
     QVERIFY(entries(ArtistCategory::Painters).isEmpty()); // loading stopped at the failure

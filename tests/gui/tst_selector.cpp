@@ -1,6 +1,7 @@
 // The selector's type-ahead and change rule, driven by key presses as a user would.
 #include "ArtistSelector.h"
 #include "ListText.h"
+#include "GuiTestSupport.h"
 
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
@@ -14,14 +15,6 @@ namespace {
 NameList entries()
 {
     return NameList::fromNames({"Bach", "Beethoven", "brahms", "Byrd", "Dvo\xc5\x99\xc3\xa1k", "D\xfcrer", "Zelenka"});
-}
-
-// Types a character as a keyboard would, accented letters included.
-void typeText(QWidget *widget, const QString &text)
-{
-    const auto key = Qt::Key(text.at(0).toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, widget, key, text, Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, widget, key, text, Qt::NoModifier);
 }
 
 struct Typing

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the test suites share: a temporary working folder, and whole-file reads and writes.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+// A fresh temporary folder as the current one while it lives; the old one comes back after.
+class WorkFolder final
+{
+public:
+    WorkFolder()
+        : m_previous(QDir::currentPath())
+    {
+        m_entered = m_folder.isValid() && QDir::setCurrent(m_folder.path());
+    }
+    ~WorkFolder() { QDir::setCurrent(m_previous); }
+    WorkFolder(const WorkFolder &) = delete;
+    WorkFolder &operator=(const WorkFolder &) = delete;
+
+    bool isValid() const { return m_entered; }
+    QString path() const { return m_folder.path(); }
+    QString previous() const { return m_previous; }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_folder;
+    bool m_entered = false;
+};
+
+inline QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}

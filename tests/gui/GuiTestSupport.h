@@ -1,0 +1,42 @@
+#pragma once
+
+// What the window suites share: typing as a keyboard does, and message boxes recorded.
+
+#include "MessageBox.h"
+
+#include <QtCore/QList>
+#include <QtTest/QtTest>
+
+// Types text key by key, accented letters included.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// Records the message boxes shown while it lives, instead of showing them.
+class MessageRecorder final
+{
+public:
+    struct Message
+    {
+        MessageBox::Kind kind;
+        QString caption;
+        QString text;
+    };
+
+    MessageRecorder()
+    {
+        MessageBox::setRecorder([this](MessageBox::Kind kind, const QString &caption, const QString &text) {
+            messages.append({kind, caption, text});
+        });
+    }
+    ~MessageRecorder() { MessageBox::setRecorder({}); }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QList<Message> messages;
+};
