@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -170,9 +171,10 @@ double runMs(const QString &program, const QStringList &arguments)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void cli(const QString &folder, const QString &program)
+void cli(const QString &folder, const QString &relativeProgram)
 {
     const QString data = QDir(folder).absolutePath();
+    const QString program = QFileInfo(relativeProgram).absoluteFilePath();
     std::vector<double> times;
     const auto median = [&] {
         std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
@@ -183,10 +185,23 @@ void cli(const QString &folder, const QString &program)
 
     for (int run = 0; run < Runs; ++run)
         times.push_back(runMs(program, {QStringLiteral("--version")}));
-    print("cli_process_start_ms", median());
+    const double start = median();
+    print("cli_process_start_ms", start);
     for (int run = 0; run < Runs; ++run)
         times.push_back(runMs(program, {QStringLiteral("--dir"), data, QStringLiteral("year"), QStringLiteral("1500")}));
-    print("cli_year_query_ms", median());
+    const double year = median();
+    print("cli_year_query_ms", year);
+    // The same query in this process, to tell what the command line adds beyond starting up.
+    QDir::setCurrent(data);
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        ResultLists results;
+        ShowContemporaries({1500, 1500}, results);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double core = median();
+    std::printf("cli_year_vs_core_plus_start: %.2f\n", year / (1.5 * core + start)); // at most 1 is the aim
 
     // 100,000 new artists as a spreadsheet would export them, into a 100,000-line list.
     QTemporaryDir work;

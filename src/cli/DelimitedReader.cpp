@@ -23,84 +23,110 @@ char detectSeparator(const QByteArray &text)
     return semicolon ? ';' : ',';
 }
 
+bool isBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
 } // namespace
 
-QList<DelimitedRow> ReadDelimited(const QByteArray &bytes)
+DelimitedTable::DelimitedTable(const QByteArray &bytes)
+    : m_text(bytes)
 {
-    QByteArray text = bytes;
-    if (text.startsWith("\xef\xbb\xbf"))
-        text.remove(0, 3);
-    if (!IsValidUtf8(toView(text)))
-        text = DecodeListText(toView(text)).toUtf8();
-    const char separator = detectSeparator(text);
+    if (m_text.startsWith("\xef\xbb\xbf"))
+        m_text.remove(0, 3);
+    if (!IsValidUtf8(toView(m_text)))
+        m_text = DecodeListText(toView(m_text)).toUtf8();
+    const char separator = detectSeparator(m_text);
+    const QByteArray &text = m_text;
+    const qsizetype size = text.size();
+    m_rows.reserve(std::size_t(text.count('\n') + 1));
+    m_fields.reserve(m_rows.capacity() * 3);
 
-    QList<DelimitedRow> rows;
-    rows.reserve(text.count('\n') + 1);
-    DelimitedRow row{1, {}};
+    Row row{1, 0, 0};
     qsizetype line = 1;
     qsizetype i = 0;
-    const qsizetype size = text.size();
-    const auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+    const auto endRow = [&] {
+        // A line with nothing on it is no row.
+        if (!(row.fieldCount == 1 && m_fields.back().size == 0))
+            m_rows.push_back(row);
+        else
+            m_fields.pop_back();
+    };
 
     while (i < size) {
-        // One field: quoted, with "" standing for ", or plain up to the separator or line end.
-        QByteArray field;
+        Field field{false, i, 0};
         if (text.at(i) == '"') {
-            field = QByteArray(""); // not null: a quoted field, even when empty
-            ++i;
+            // A quoted field: a view of the text between the quotes, unless "" or text after the
+            // closing quote make it differ from it.
+            field.offset = ++i;
+            qsizetype unescapedStart = -1;
             while (i < size) {
                 const qsizetype quote = text.indexOf('"', i);
                 const qsizetype end = quote < 0 ? size : quote;
                 const QByteArrayView part = QByteArrayView(text).sliced(i, end - i);
                 line += part.count('\n') + part.count('\r') - part.count("\r\n");
-                if (field.isEmpty())
-                    field = part.toByteArray(); // one allocation for the usual field without ""
+                if (unescapedStart >= 0)
+                    m_unescaped += part;
                 else
-                    field += part;
+                    field.size = end - field.offset;
                 i = end + 1;
                 if (i < size && text.at(i) == '"') {
-                    field += '"';
+                    if (unescapedStart < 0) {
+                        unescapedStart = m_unescaped.size();
+                        m_unescaped += QByteArrayView(text).sliced(field.offset, field.size);
+                    }
+                    m_unescaped += '"';
                     ++i;
                     continue;
                 }
                 break;
             }
+            qsizetype end = i;
+            while (end < size && text.at(end) != separator && !isBreak(text.at(end)))
+                ++end;
+            if (end > i && unescapedStart < 0) {
+                unescapedStart = m_unescaped.size();
+                m_unescaped += QByteArrayView(text).sliced(field.offset, field.size);
+            }
+            if (unescapedStart >= 0) {
+                m_unescaped += QByteArrayView(text).sliced(i, end - i); // kept after the quote
+                field = {true, unescapedStart, m_unescaped.size() - unescapedStart};
+            }
+            i = end;
+        } else {
+            while (i < size && text.at(i) != separator && !isBreak(text.at(i)))
+                ++i;
+            field.size = i - field.offset;
         }
-        qsizetype end = i;
-        while (end < size && text.at(end) != separator && !isBreak(text.at(end)))
-            ++end;
-        if (field.isNull())
-            field = QByteArray(text.constData() + i, end - i);
-        else if (end > i)
-            field += QByteArrayView(text).sliced(i, end - i); // anything after a closing quote is kept
-        row.fields.append(std::move(field));
-        i = end;
+        m_fields.push_back(field);
+        ++row.fieldCount;
 
         if (i < size && text.at(i) == separator) {
             ++i;
-            if (i == size || isBreak(text.at(i)))
-                row.fields.append(QByteArray()); // a separator at the line end ends an empty field
+            if (i == size || isBreak(text.at(i))) { // a separator at the line end ends an empty field
+                m_fields.push_back({false, i, 0});
+                ++row.fieldCount;
+            }
             continue;
         }
-        // The line ends here.
-        if (i < size && text.at(i) == '\r')
-            ++i;
-        if (i < size && text.at(i) == '\n')
-            ++i;
-        if (!(row.fields.size() == 1 && row.fields[0].isEmpty()))
-            rows.append(row);
-        ++line;
-        row = {line, {}};
-        row.fields.reserve(3);
-        while (i < size && isBreak(text.at(i))) { // blank lines
-            if (text.at(i) == '\r' && i + 1 < size && text.at(i + 1) == '\n')
+        // The line ends here, and blank lines after it are passed over.
+        endRow();
+        do {
+            if (i < size && text.at(i) == '\r')
                 ++i;
-            ++i;
+            if (i < size && text.at(i) == '\n')
+                ++i;
             ++line;
-            row.line = line;
-        }
+        } while (i < size && isBreak(text.at(i)));
+        row = {line, qsizetype(m_fields.size()), 0};
     }
-    if (!row.fields.isEmpty())
-        rows.append(row);
-    return rows;
+    if (row.fieldCount > 0)
+        endRow();
+}
+
+QByteArrayView DelimitedTable::field(qsizetype row, qsizetype column) const
+{
+    const Field &field = m_fields[std::size_t(m_rows[std::size_t(row)].firstField + column)];
+    return QByteArrayView(field.unescaped ? m_unescaped : m_text).sliced(field.offset, field.size);
 }

@@ -1,17 +1,41 @@
 #pragma once
 
 #include <QtCore/QByteArray>
-#include <QtCore/QList>
-#include <QtCore/QByteArrayList>
+#include <QtCore/QByteArrayView>
 
-// Rows of a CSV or TSV export (a spreadsheet, a Wikidata query result): fields separated by tab,
-// semicolon or comma, whichever the first line uses (in that order of preference); fields may be
-// quoted with ", a doubled "" standing for one; UTF-8 with or without a byte-order mark, or
-// Windows-1252 where the bytes are not UTF-8. Fields come out as UTF-8.
-struct DelimitedRow
+#include <vector>
+
+// The rows of a CSV or TSV export (a spreadsheet, a Wikidata query result): fields separated by
+// tab, semicolon or comma, whichever the first line uses (in that order of preference); fields
+// may be quoted with ", a doubled "" standing for one; UTF-8 with or without a byte-order mark,
+// or Windows-1252 where the bytes are not UTF-8. Fields come out as UTF-8 views into the table,
+// so that a hundred thousand rows cost no more than their text.
+class DelimitedTable final
 {
-    qsizetype line = 0; // where the row starts, counting from 1
-    QByteArrayList fields;
-};
+public:
+    explicit DelimitedTable(const QByteArray &bytes);
 
-QList<DelimitedRow> ReadDelimited(const QByteArray &bytes);
+    qsizetype rowCount() const { return qsizetype(m_rows.size()); }
+    qsizetype line(qsizetype row) const { return m_rows[std::size_t(row)].line; } // counting from 1
+    qsizetype fieldCount(qsizetype row) const { return m_rows[std::size_t(row)].fieldCount; }
+    QByteArrayView field(qsizetype row, qsizetype column) const;
+
+private:
+    struct Field
+    {
+        bool unescaped; // in m_unescaped: it held "" or text after its closing quote
+        qsizetype offset;
+        qsizetype size;
+    };
+    struct Row
+    {
+        qsizetype line;
+        qsizetype firstField;
+        qsizetype fieldCount;
+    };
+
+    QByteArray m_text;
+    QByteArray m_unescaped;
+    std::vector<Field> m_fields;
+    std::vector<Row> m_rows;
+};

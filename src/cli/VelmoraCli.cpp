@@ -78,6 +78,21 @@ ArtistCategory categoryArgument(const QString &text)
                            .arg(text)};
 }
 
+// Result lines as UTF-8: most already are, and go out as they are stored.
+void writeUtf8Lines(const ResultList &lines)
+{
+    QByteArray out;
+    for (const ResultLine &line : lines) {
+        const QByteArray &bytes = line.text();
+        if (IsValidUtf8(toView(bytes)))
+            out += bytes;
+        else
+            out += text(bytes).toUtf8();
+        out += '\n';
+    }
+    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+}
+
 void printResults(const ResultLists &results, bool json)
 {
     QString out;
@@ -100,8 +115,9 @@ void printResults(const ResultLists &results, bool json)
             if (category != ArtistCategory::Authors)
                 out += u'\n';
             out += caption + u'\n';
-            for (const ResultLine &line : list)
-                out += text(line.text()) + u'\n';
+            writeOut(out);
+            out.clear();
+            writeUtf8Lines(list);
         }
     }
     if (json)
@@ -176,11 +192,11 @@ int runAdd(const QStringList &args)
 }
 
 // Which columns hold the name and the years: from a header row where it names them, else the first three.
-std::array<qsizetype, 3> columnsOf(const QByteArrayList &header)
+std::array<qsizetype, 3> columnsOf(const DelimitedTable &table)
 {
     std::array<qsizetype, 3> columns = {-1, -1, -1};
-    for (qsizetype i = 0; i < header.size(); ++i) {
-        const QByteArray title = header[i].toLower();
+    for (qsizetype i = 0; i < table.fieldCount(0); ++i) {
+        const QByteArray title = table.field(0, i).toByteArray().toLower();
         if (columns[1] < 0 && (title.contains("birth") || title.contains("born")))
             columns[1] = i;
         else if (columns[2] < 0 && (title.contains("death") || title.contains("died")))
@@ -206,31 +222,39 @@ int runImport(const QStringList &args)
     } else {
         bytes = readFileBytes(source);
     }
-    const QList<DelimitedRow> rows = ReadDelimited(bytes);
+    const DelimitedTable table(bytes);
     const QString shownName = source == u"-" ? QStringLiteral("-") : source;
 
     // A first row whose year columns hold no years is a header.
     qsizetype first = 0;
     std::array<qsizetype, 3> columns = {0, 1, 2};
-    if (!rows.isEmpty() && rows[0].fields.size() >= 3
-        && !(ParseYear(toView(rows[0].fields[1])) && ParseYear(toView(rows[0].fields[2])))) {
-        columns = columnsOf(rows[0].fields);
+    const auto isYear = [&](qsizetype row, qsizetype column) {
+        const QByteArrayView field = table.field(row, column);
+        return ParseYear({field.data(), std::size_t(field.size())}).has_value();
+    };
+    if (table.rowCount() > 0 && table.fieldCount(0) >= 3 && !(isYear(0, 1) && isYear(0, 2))) {
+        columns = columnsOf(table);
         first = 1;
     }
 
     QStringList problems;
     QByteArrayList lines;
-    lines.reserve(rows.size());
-    for (qsizetype r = first; r < rows.size(); ++r) {
-        const DelimitedRow &row = rows[r];
-        const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
-        if (row.fields.size() < needed) {
-            problems.append(QStringLiteral("%1:%2: expected a name, a birth year and a death year").arg(shownName).arg(row.line));
+    lines.reserve(table.rowCount());
+    const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
+    for (qsizetype row = first; row < table.rowCount(); ++row) {
+        if (table.fieldCount(row) < needed) {
+            problems.append(QStringLiteral("%1:%2: expected a name, a birth year and a death year")
+                                .arg(shownName)
+                                .arg(table.line(row)));
             continue;
         }
-        const RecordCheck check = CheckNewRecord(row.fields[columns[0]], row.fields[columns[1]], row.fields[columns[2]]);
+        const RecordCheck check = CheckNewRecord(table.field(row, columns[0]), table.field(row, columns[1]),
+                                                 table.field(row, columns[2]));
         if (!check.record) {
-            problems.append(QStringLiteral("%1:%2: %3").arg(shownName).arg(row.line).arg(VelmoraConst::message(check.refusal)));
+            problems.append(QStringLiteral("%1:%2: %3")
+                                .arg(shownName)
+                                .arg(table.line(row))
+                                .arg(VelmoraConst::message(check.refusal)));
             continue;
         }
         lines.append(FormatRecord(toView(check.record->name), check.record->birth, check.record->death));

@@ -11,6 +11,7 @@ VelmoraApplication::VelmoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    setDesktopFileName(QStringLiteral("io.github.velmora.Velmora")); // the menu entry's icon and name
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/pictures/velmora-%1.png").arg(size), QSize(size, size));
