@@ -145,7 +145,9 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
               authors->hidePopup();
           }));
 
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     getrusage(RUSAGE_SELF, &usage);
     print("gui_peak_rss_mb", double(usage.ru_maxrss) / 1024.0);
     return 0;

@@ -26,8 +26,8 @@ constexpr int Runs = 15;
 
 QByteArray randomName(std::mt19937 &random)
 {
-    static const char *const accented[] = {"\xc3\xa9", "\xc3\xbc", "\xc3\xb6", "\xc5\x99", "\xc3\xa1", "\xc3\x89",
-                                           "\xc3\xa7", "\xc3\xb1", "\xc3\x98", "\xc5\xa1"};
+    static const char *const accented[] = {"\xc3\xa9", "\xc3\xbc", "\xc3\xb6", "\xc5\x99", "\xc3\xa1",
+                                           "\xc3\x89", "\xc3\xa7", "\xc3\xb1", "\xc3\x98", "\xc5\xa1"};
     std::uniform_int_distribution<int> length(5, 40), letter(0, 25), coin(0, 2), accent(0, 9), position(0, 100);
     const int size = length(random);
     const bool withAccent = coin(random) == 0; // about a third
@@ -117,8 +117,9 @@ void core(const QString &folder)
     const double awk = medianMs([&](int) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("awk"), QStringList{QStringLiteral("-F;"), QStringLiteral("-v"),
-                                                         QStringLiteral("y=%1").arg(Year), script} + files);
+        process.start(QStringLiteral("awk"),
+                      QStringList{QStringLiteral("-F;"), QStringLiteral("-v"), QStringLiteral("y=%1").arg(Year), script}
+                          + files);
         process.waitForFinished(-1);
     });
     print("awk_year_query_ms", awk);
@@ -146,12 +147,13 @@ void core(const QString &folder)
               const QByteArray name = "Inserted " + QByteArray::number(run);
               InsertRecord(sorted, toView(name), 1400, 1460);
           }));
-    print("core_insert_unsorted_ms", medianMs(
-                                         [&](int) {
-                                             QFile::remove(unsorted);
-                                             QFile::copy(listFileName(ArtistCategory::Painters), unsorted);
-                                         },
-                                         [&](int) { InsertRecord(unsorted, "Inserted", 1400, 1460); }));
+    print("core_insert_unsorted_ms",
+          medianMs(
+              [&](int) {
+                  QFile::remove(unsorted);
+                  QFile::copy(listFileName(ArtistCategory::Painters), unsorted);
+              },
+              [&](int) { InsertRecord(unsorted, "Inserted", 1400, 1460); }));
     QFile::remove(sorted);
     QFile::remove(unsorted);
     std::fprintf(stderr, "(year %d: %lld hits; collation locale %s)\n", Year, static_cast<long long>(hits),
@@ -188,7 +190,8 @@ void cli(const QString &folder, const QString &relativeProgram)
     const double start = median();
     print("cli_process_start_ms", start);
     for (int run = 0; run < Runs; ++run)
-        times.push_back(runMs(program, {QStringLiteral("--dir"), data, QStringLiteral("year"), QStringLiteral("1500")}));
+        times.push_back(
+            runMs(program, {QStringLiteral("--dir"), data, QStringLiteral("year"), QStringLiteral("1500")}));
     const double year = median();
     print("cli_year_query_ms", year);
     // The same query in this process, to tell what the command line adds beyond starting up.
@@ -220,8 +223,9 @@ void cli(const QString &folder, const QString &relativeProgram)
     for (int run = 0; run < Runs; ++run) {
         QFile::remove(work.filePath(QStringLiteral("Poets.txt")));
         QFile::copy(data + QStringLiteral("/Poets.txt"), work.filePath(QStringLiteral("Poets.txt")));
-        times.push_back(runMs(program, {QStringLiteral("--dir"), work.path(), QStringLiteral("import"),
-                                        QStringLiteral("poet"), file.fileName()}));
+        times.push_back(runMs(
+            program,
+            {QStringLiteral("--dir"), work.path(), QStringLiteral("import"), QStringLiteral("poet"), file.fileName()}));
     }
     print("cli_import_ms", median());
 }

@@ -1,8 +1,8 @@
 // Pictures of the three windows for the README:
 //   velmora_screenshots LISTS_FOLDER OUTPUT_FOLDER
 // Runs a query in the main window first, so its lists show real results.
-#include "ArtistSelector.h"
 #include "AddArtistForm.h"
+#include "ArtistSelector.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
 #include "VelmoraMainForm.h"

@@ -38,8 +38,9 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         if (i == 0 && line.substr(0, 3) == "\xef\xbb\xbf")
             report(i, QStringLiteral("a byte-order mark starts the first name; save the file without one"));
         if (name.empty())
-            report(i, line.empty() ? QStringLiteral("an empty line: an artist without a name or years")
-                                   : QStringLiteral("an empty name"));
+            report(i,
+                   line.empty() ? QStringLiteral("an empty line: an artist without a name or years")
+                                : QStringLiteral("an empty name"));
         if (semicolons < 3 && !line.empty())
             report(i, QStringLiteral("no final semicolon: the fields it does not end count as empty"));
 
@@ -53,13 +54,13 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
             report(i, QStringLiteral("the death year %1 is not an integer; it counts as 0").arg(quoted(death)));
         if (birthYear && deathYear && *deathYear < *birthYear)
             report(i, QStringLiteral("the death year %1 is before the birth year %2").arg(*deathYear).arg(*birthYear));
-        std::size_t third = std::string_view::npos;
-        for (std::size_t k = 0, from = 0; k < 3 && (k == 0 || third != std::string_view::npos); ++k) {
-            third = line.find(';', from);
-            from = third + 1;
+        if (semicolons >= 3) {
+            const std::size_t afterThird = name.size() + birth.size() + death.size() + 3;
+            if (afterThird < line.size())
+                report(
+                    i,
+                    QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.substr(afterThird))));
         }
-        if (third != std::string_view::npos && third + 1 < line.size())
-            report(i, QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.substr(third + 1))));
 
         if (!name.empty()) {
             const QByteArray key = toBytes(name);
@@ -67,9 +68,10 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
             if (first == firstLineOfName.constEnd())
                 firstLineOfName.insert(key, i);
             else
-                report(i, QStringLiteral("%1 is also on line %2; choosing it takes the years of its last line")
-                              .arg(quoted(name))
-                              .arg(*first + 1));
+                report(i,
+                       QStringLiteral("%1 is also on line %2; choosing it takes the years of its last line")
+                           .arg(quoted(name))
+                           .arg(*first + 1));
         }
     }
 

@@ -63,8 +63,9 @@ constexpr Command Commands[] = {
     {"year", "year Y", "The artists alive in the year Y."},
     {"artist", "artist CATEGORY NAME", "The contemporaries of the artist NAME of CATEGORY (\"poet\", \"Poets\")."},
     {"add", "add CATEGORY NAME BIRTH DEATH", "Adds one artist to the category's list."},
-    {"import", "import CATEGORY FILE", "Adds every row of a CSV or TSV file (name, birth, death; - reads standard "
-                                       "input), all or nothing."},
+    {"import", "import CATEGORY FILE",
+     "Adds every row of a CSV or TSV file (name, birth, death; - reads standard "
+     "input), all or nothing."},
     {"export", "export CATEGORY [--csv|--json]", "Prints the category's records."},
     {"check", "check", "Reports the lines of the six list files that a user would want to fix."},
 };
@@ -248,8 +249,8 @@ int runImport(const QStringList &args)
                                 .arg(table.line(row)));
             continue;
         }
-        const RecordCheck check = CheckNewRecord(table.field(row, columns[0]), table.field(row, columns[1]),
-                                                 table.field(row, columns[2]));
+        const RecordCheck check
+            = CheckNewRecord(table.field(row, columns[0]), table.field(row, columns[1]), table.field(row, columns[2]));
         if (!check.record) {
             problems.append(QStringLiteral("%1:%2: %3")
                                 .arg(shownName)
@@ -292,7 +293,8 @@ int runExport(const QStringList &args, bool json)
         const std::string_view birth = ExtractField(2, line);
         const std::string_view death = ExtractField(3, line);
         if (json) {
-            out += QStringLiteral("%1\n  {\"name\": %2, \"birth\": %3, \"death\": %4, \"birthYear\": %5, \"deathYear\": %6}")
+            out += QStringLiteral(
+                       "%1\n  {\"name\": %2, \"birth\": %3, \"death\": %4, \"birthYear\": %5, \"deathYear\": %6}")
                        .arg(firstRecord ? QString() : QStringLiteral(","), jsonString(name),
                             jsonString(DecodeListText(birth)), jsonString(DecodeListText(death)))
                        .arg(YearValue(birth))
@@ -327,10 +329,12 @@ int run(const QStringList &arguments)
     QCommandLineParser top;
     QString commandList;
     for (const Command &command : Commands)
-        commandList += QStringLiteral("  %1\n      %2\n").arg(QLatin1StringView(command.synopsis), QLatin1StringView(command.description));
+        commandList += QStringLiteral("  %1\n      %2\n")
+                           .arg(QLatin1StringView(command.synopsis), QLatin1StringView(command.description));
     top.setApplicationDescription(QStringLiteral("Velmora's artist lists from the command line. Every command works on "
                                                  "the six list files of the current folder, or of --dir DIR.\n\n"
-                                                 "Commands:\n") + commandList);
+                                                 "Commands:\n")
+                                  + commandList);
     top.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption dirOption(QStringLiteral("dir"), QStringLiteral("Work on the lists in DIR."),
                                        QStringLiteral("DIR"));

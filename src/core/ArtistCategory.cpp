@@ -12,8 +12,7 @@ constexpr std::array<CategoryInfo, CategoryCount> Categories = {{
     {"Playwrights", "Playwright", PlaywrightsFileName, "cmbxPlaywrights", "lstbxPlaywrights", "lblApostle"},
     {"Musicians", "Musician", MusiciansFileName, "cmbxMusicians", "lstbxMusicians", "lblJudge"},
     {"Painters", "Painter", PaintersFileName, "cmbxPainters", "lstbxPainters", "lblKing"},
-    {"Photographers", "Photographer", PhotographersFileName, "cmbxPhotographers", "lstbxPhotographers",
-     "lblPriest"},
+    {"Photographers", "Photographer", PhotographersFileName, "cmbxPhotographers", "lstbxPhotographers", "lblPriest"},
 }};
 
 } // namespace

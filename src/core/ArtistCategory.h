@@ -11,23 +11,26 @@ enum class ArtistCategory { Authors, Poets, Playwrights, Musicians, Painters, Ph
 inline constexpr int CategoryCount = 6;
 
 inline constexpr std::array<ArtistCategory, CategoryCount> AllCategories = {
-    ArtistCategory::Authors,   ArtistCategory::Poets,   ArtistCategory::Playwrights,
+    ArtistCategory::Authors,   ArtistCategory::Poets,    ArtistCategory::Playwrights,
     ArtistCategory::Musicians, ArtistCategory::Painters, ArtistCategory::Photographers,
 };
 
 struct CategoryInfo
 {
-    const char *caption;        // heading of the category's column, e.g. "Poets"
-    const char *typeWord;       // entry of the add-artist dialog's type selector, e.g. "Poet"
-    const char *fileName;       // list file in the current folder, e.g. "Poets.txt"
-    const char *selectorName;   // the main window's selector, e.g. "cmbxPoets"
+    const char *caption; // heading of the category's column, e.g. "Poets"
+    const char *typeWord; // entry of the add-artist dialog's type selector, e.g. "Poet"
+    const char *fileName; // list file in the current folder, e.g. "Poets.txt"
+    const char *selectorName; // the main window's selector, e.g. "cmbxPoets"
     const char *resultListName; // the main window's result list, e.g. "lstbxPoets"
-    const char *headingName;    // the label over the column, e.g. "lblProphet"
+    const char *headingName; // the label over the column, e.g. "lblProphet"
 };
 
 const CategoryInfo &categoryInfo(ArtistCategory category);
 
-inline int categoryIndex(ArtistCategory category) { return static_cast<int>(category); }
+inline int categoryIndex(ArtistCategory category)
+{
+    return static_cast<int>(category);
+}
 
 // The list file's name as a path relative to the current folder.
 QString listFileName(ArtistCategory category);

@@ -8,8 +8,7 @@
 
 LineCollator::LineCollator()
     : LineCollator(userCollationLocale())
-{
-}
+{ }
 
 LineCollator::LineCollator(const QLocale &locale)
 {

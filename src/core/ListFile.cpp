@@ -5,13 +5,13 @@
 #include "VelmoraConst.h"
 #include "VelmoraUtils.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QFile>
 #include <QtCore/QThread>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -22,7 +22,9 @@
 void EnsureListFile(const QString &fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(path.constData(), &status) == 0 && !S_ISDIR(status.st_mode))
         return;
     // No O_TRUNC: a file that appeared since the test keeps its lines.
@@ -128,7 +130,9 @@ public:
             if (m_fd < 0)
                 throw ListFileError::cannotOpen(fileName, errno);
             if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat locked {}, current {};
+                struct stat locked
+                {
+                }, current{};
                 if (::fstat(m_fd, &locked) == 0 && ::stat(path.constData(), &current) == 0
                     && locked.st_dev == current.st_dev && locked.st_ino == current.st_ino)
                     return;
@@ -174,7 +178,9 @@ void checkWritable(const QString &fileName, const QString &target)
     const QByteArray path = QFile::encodeName(target);
     if (::access(path.constData(), W_OK) != 0)
         throw ListFileError::cannotCreate(fileName, errno);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(path.constData(), &status) == 0 && (status.st_mode & 0222) == 0)
         throw ListFileError::cannotCreate(fileName, EACCES);
 }
@@ -197,11 +203,14 @@ void replaceFile(const QString &fileName, const QString &target, const QByteArra
 
     // The new file takes the old one's permissions, and its owner where we may set it
     // (root editing someone's list); failing the latter is no reason to lose the insert.
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(targetPath.constData(), &status) == 0) {
         ::fchmod(fd, status.st_mode & 07777);
-        if ((status.st_uid != ::geteuid() || status.st_gid != ::getegid())
-            && ::fchown(fd, status.st_uid, status.st_gid) != 0) {
+        if (status.st_uid != ::geteuid() || status.st_gid != ::getegid()) {
+            if (::fchown(fd, status.st_uid, status.st_gid) != 0)
+                errno = 0; // the new file stays ours
         }
     }
 
@@ -231,9 +240,7 @@ void replaceFile(const QString &fileName, const QString &target, const QByteArra
 
 void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 {
-    const auto less = [&](const SortedLine &a, const SortedLine &b) {
-        return collator.compareKeys(a.key, b.key) < 0;
-    };
+    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) < 0; };
     if (std::is_sorted(lines.begin(), lines.end(), less))
         return;
     if (!collator.hasSortKeys()) {
@@ -293,9 +300,7 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
 
     LineKeys additionKeys(newLines, collator);
     std::vector<SortedLine> &additions = additionKeys.lines();
-    const auto less = [&](const SortedLine &a, const SortedLine &b) {
-        return collator.compareKeys(a.key, b.key) < 0;
-    };
+    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) < 0; };
     std::stable_sort(additions.begin(), additions.end(), less);
 
     // Each new line goes before the first greater line, unless the line before that compares equal.

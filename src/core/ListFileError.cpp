@@ -9,19 +9,18 @@
 ListFileError::ListFileError(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
-{
-}
+{ }
 
 ListFileError ListFileError::cannotCreate(const QString &fileName, int errorNumber)
 {
-    return ListFileError(VelmoraConst::message(VelmoraConst::CannotCreateFile)
-                             .arg(fullPath(fileName), systemErrorText(errorNumber)));
+    return ListFileError(
+        VelmoraConst::message(VelmoraConst::CannotCreateFile).arg(fullPath(fileName), systemErrorText(errorNumber)));
 }
 
 ListFileError ListFileError::cannotOpen(const QString &fileName, int errorNumber)
 {
-    return ListFileError(VelmoraConst::message(VelmoraConst::CannotOpenFile)
-                             .arg(fullPath(fileName), systemErrorText(errorNumber)));
+    return ListFileError(
+        VelmoraConst::message(VelmoraConst::CannotOpenFile).arg(fullPath(fileName), systemErrorText(errorNumber)));
 }
 
 ListFileError ListFileError::streamWrite()

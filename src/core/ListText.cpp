@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +27,8 @@ NameList::NameList(const QString &fileName)
     m_bytes.read(fileName);
     const std::string_view text = m_bytes.text();
     m_lineStarts.reserve(text.size() / 24 + 1);
-    forEachTerminatedLine(text, [&](std::string_view line) {
-        m_lineStarts.push_back(quint32(line.data() - text.data()));
-    });
+    forEachTerminatedLine(text,
+                          [&](std::string_view line) { m_lineStarts.push_back(quint32(line.data() - text.data())); });
 }
 
 NameList NameList::fromNames(const QByteArrayList &names)
@@ -39,9 +38,8 @@ NameList NameList::fromNames(const QByteArrayList &names)
         text += name + ";\n";
     NameList list;
     list.m_bytes.assign(text);
-    forEachLine(text, [&](std::string_view line) {
-        list.m_lineStarts.push_back(quint32(line.data() - text.constData()));
-    });
+    forEachLine(text,
+                [&](std::string_view line) { list.m_lineStarts.push_back(quint32(line.data() - text.constData())); });
     return list;
 }
 
@@ -120,7 +118,9 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow)
     if (file.fd < 0)
         throw ListFileError::cannotOpen(fileName, errno);
 
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::fstat(file.fd, &status) != 0)
         throw ListFileError::cannotOpen(fileName, errno);
     if (S_ISDIR(status.st_mode))
@@ -178,8 +178,7 @@ FileBuffer::FileBuffer(FileBuffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr))
     , m_size(std::exchange(other.m_size, 0))
     , m_capacity(std::exchange(other.m_capacity, 0))
-{
-}
+{ }
 
 FileBuffer &FileBuffer::operator=(FileBuffer &&other) noexcept
 {

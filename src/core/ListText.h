@@ -10,9 +10,9 @@
 #endif
 #include <cstring>
 #include <initializer_list>
-#include <utility>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Calls f(line) for every line of a list file's bytes. A line ends at CR, LF or NUL; after it one
@@ -258,10 +258,22 @@ public:
         using difference_type = qsizetype;
         using pointer = void;
         using reference = std::string_view;
-        const_iterator(const NameList *list, qsizetype i) : m_list(list), m_i(i) {}
+        const_iterator(const NameList *list, qsizetype i)
+            : m_list(list)
+            , m_i(i)
+        { }
         std::string_view operator*() const { return (*m_list)[m_i]; }
-        const_iterator &operator++() { ++m_i; return *this; }
-        const_iterator operator++(int) { const_iterator old = *this; ++m_i; return old; }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator old = *this;
+            ++m_i;
+            return old;
+        }
         bool operator==(const const_iterator &other) const { return m_i == other.m_i; }
 
     private:

@@ -19,7 +19,7 @@ struct NewRecord
 struct RecordCheck
 {
     std::optional<NewRecord> record; // set when the record may be inserted
-    const char *refusal = nullptr;   // otherwise the message, a VelmoraConst text
+    const char *refusal = nullptr; // otherwise the message, a VelmoraConst text
 };
 
 RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);

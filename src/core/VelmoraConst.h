@@ -24,22 +24,23 @@ inline constexpr char Context[] = "VelmoraConst";
 inline constexpr const char *CannotCreateFile = QT_TRANSLATE_NOOP("VelmoraConst", "Cannot create file \"%1\". %2");
 inline constexpr const char *CannotOpenFile = QT_TRANSLATE_NOOP("VelmoraConst", "Cannot open file \"%1\". %2");
 inline constexpr const char *StreamWriteError = QT_TRANSLATE_NOOP("VelmoraConst", "Stream write error");
-inline constexpr const char *UnexpectedType = QT_TRANSLATE_NOOP("VelmoraConst",
-    "Unexpected case selector in btnAddRecordClick()");
-inline constexpr const char *MissingField = QT_TRANSLATE_NOOP("VelmoraConst",
-    "You must enter a name, a birth year, and a death year.");
-inline constexpr const char *NameWithSeparator = QT_TRANSLATE_NOOP("VelmoraConst",
-    "A name cannot contain a semicolon or a line break.");
-inline constexpr const char *BirthNotANumber = QT_TRANSLATE_NOOP("VelmoraConst",
-    "The Year of Birth must be a whole number, such as 1685 or -800.");
-inline constexpr const char *DeathNotANumber = QT_TRANSLATE_NOOP("VelmoraConst",
-    "The Year of Death must be a whole number, such as 1750 or -740.");
+inline constexpr const char *UnexpectedType
+    = QT_TRANSLATE_NOOP("VelmoraConst", "Unexpected case selector in btnAddRecordClick()");
+inline constexpr const char *MissingField
+    = QT_TRANSLATE_NOOP("VelmoraConst", "You must enter a name, a birth year, and a death year.");
+inline constexpr const char *NameWithSeparator
+    = QT_TRANSLATE_NOOP("VelmoraConst", "A name cannot contain a semicolon or a line break.");
+inline constexpr const char *BirthNotANumber
+    = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Birth must be a whole number, such as 1685 or -800.");
+inline constexpr const char *DeathNotANumber
+    = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death must be a whole number, such as 1750 or -740.");
 inline constexpr const char *RecordInserted = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 successfully inserted");
 inline constexpr const char *WarningCaption = QT_TRANSLATE_NOOP("VelmoraConst", "Warning");
 inline constexpr const char *InformationCaption = QT_TRANSLATE_NOOP("VelmoraConst", "Information");
-inline constexpr const char *FileHoldsNul = QT_TRANSLATE_NOOP("VelmoraConst",
-    "Cannot insert into file \"%1\": it holds a NUL byte, and everything after it would be lost. "
-    "Remove that byte with a text editor first");
+inline constexpr const char *FileHoldsNul
+    = QT_TRANSLATE_NOOP("VelmoraConst",
+                        "Cannot insert into file \"%1\": it holds a NUL byte, and everything after it would be lost. "
+                        "Remove that byte with a text editor first");
 
 QString message(const char *text);
 

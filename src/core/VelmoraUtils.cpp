@@ -87,8 +87,7 @@ std::optional<qint32> ParseYear(std::string_view text)
 
     if (digits.empty())
         return std::nullopt;
-    const qint64 limit = negative ? qint64(std::numeric_limits<qint32>::max()) + 1
-                                  : std::numeric_limits<qint32>::max();
+    const qint64 limit = negative ? qint64(std::numeric_limits<qint32>::max()) + 1 : std::numeric_limits<qint32>::max();
     qint64 value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9')

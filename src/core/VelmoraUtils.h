@@ -7,7 +7,6 @@
 #include <optional>
 #include <string_view>
 
-
 // Field number fieldNumber (1-based) of a record line: the text before the semicolon that ends it,
 // or empty when no semicolon ends it. Nothing is trimmed.
 std::string_view ExtractField(int fieldNumber, std::string_view line);

@@ -102,8 +102,8 @@ void TfAddPerson::btnAddRecordClick()
                          VelmoraConst::message(VelmoraConst::UnexpectedType));
         return;
     }
-    const RecordCheck check =
-        CheckNewRecord(edtName->text().toUtf8(), edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
+    const RecordCheck check
+        = CheckNewRecord(edtName->text().toUtf8(), edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
     if (!check.record) {
         inform(check.refusal);
         return;

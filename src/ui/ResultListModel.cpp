@@ -16,8 +16,7 @@ ResultListModel::ResultListModel(const QFont &font, int minimumWidth, int itemHe
     , m_minimumWidth(minimumWidth)
     , m_itemHeight(itemHeight)
     , m_scrollWidth(minimumWidth)
-{
-}
+{ }
 
 void ResultListModel::setQuery(Query query, YearSpan span)
 {

@@ -49,8 +49,9 @@ void VelmoraApplication::reportFailure(const QString &message)
 
 void VelmoraApplication::installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                                          QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
     QFont::insertSubstitutions(QStringLiteral("Bookman Old Style"),
                                {QStringLiteral("URW Bookman"), QStringLiteral("URW Bookman L"),
                                 QStringLiteral("TeX Gyre Bonum"), QStringLiteral("DejaVu Serif")});

@@ -5,8 +5,8 @@
 #include <QtGui/QKeyEvent>
 
 VelmoraDialog::VelmoraDialog(const QString &caption, QSize clientSize, Qt::WindowFlags frameButtons)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | frameButtons)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | frameButtons)
 {
     setWindowTitle(caption);
     setFont(tahoma(11));

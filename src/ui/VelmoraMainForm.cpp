@@ -2,8 +2,8 @@
 
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
-#include "ListFile.h"
 #include "FormUtils.h"
+#include "ListFile.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "VelmoraBookLinksForm.h"
@@ -29,9 +29,9 @@ constexpr int ItemHeight = 13;
 
 using Handler = void (TfContemporaries::*)();
 constexpr Handler ChangeHandlers[] = {
-    &TfContemporaries::cmbxAuthorsChange,   &TfContemporaries::cmbxPoetsChange,
+    &TfContemporaries::cmbxAuthorsChange,     &TfContemporaries::cmbxPoetsChange,
     &TfContemporaries::cmbxPlaywrightsChange, &TfContemporaries::cmbxMusiciansChange,
-    &TfContemporaries::cmbxPaintersChange,  &TfContemporaries::cmbxPhotographersChange,
+    &TfContemporaries::cmbxPaintersChange,    &TfContemporaries::cmbxPhotographersChange,
 };
 
 struct ColumnGeometry
@@ -54,8 +54,9 @@ constexpr std::array<ColumnGeometry, CategoryCount> Columns = {{
 } // namespace
 
 TfContemporaries::TfContemporaries(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , showAddPerson([] { ShowModalForm<TfAddPerson>(); })
     , showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
@@ -108,10 +109,10 @@ void TfContemporaries::createControls()
     connect(btnAddPerson, &QPushButton::clicked, this, &TfContemporaries::btnAddPersonClick);
     connect(btnThisAppRox, &QPushButton::clicked, this, &TfContemporaries::btnThisAppRoxClick);
 
-    ArtistSelector **selectors[] = {&cmbxAuthors, &cmbxPoets, &cmbxPlaywrights,
-                                    &cmbxMusicians, &cmbxPainters, &cmbxPhotographers};
-    QListView **lists[] = {&lstbxAuthors, &lstbxPoets, &lstbxPlaywrights,
-                           &lstbxMusicians, &lstbxPainters, &lstbxPhotographers};
+    ArtistSelector **selectors[]
+        = {&cmbxAuthors, &cmbxPoets, &cmbxPlaywrights, &cmbxMusicians, &cmbxPainters, &cmbxPhotographers};
+    QListView **lists[]
+        = {&lstbxAuthors, &lstbxPoets, &lstbxPlaywrights, &lstbxMusicians, &lstbxPainters, &lstbxPhotographers};
     QLabel **headings[] = {&lblBibleWriter, &lblProphet, &lblApostle, &lblJudge, &lblKing, &lblPriest};
     for (const ArtistCategory category : AllCategories) {
         const std::size_t i = std::size_t(categoryIndex(category));
@@ -140,10 +141,10 @@ void TfContemporaries::createControls()
 
 void TfContemporaries::setTabOrder()
 {
-    const QWidget *order[] = {cmbxAuthors,   cmbxPoets,          cmbxPlaywrights, cmbxMusicians,
-                              cmbxPainters,  cmbxPhotographers,  lstbxAuthors,    lstbxPoets,
-                              lstbxPlaywrights, lstbxMusicians,  lstbxPainters,   lstbxPhotographers,
-                              edtYear,       btnAddPerson,       btnCheckYear,    btnThisAppRox};
+    const QWidget *order[]
+        = {cmbxAuthors,  cmbxPoets,    cmbxPlaywrights,  cmbxMusicians,  cmbxPainters,  cmbxPhotographers,
+           lstbxAuthors, lstbxPoets,   lstbxPlaywrights, lstbxMusicians, lstbxPainters, lstbxPhotographers,
+           edtYear,      btnAddPerson, btnCheckYear,     btnThisAppRox};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
     cmbxAuthors->setFocus(Qt::OtherFocusReason);
@@ -234,19 +235,38 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     showQuery(ResultListModel::Query::Artist, span, [&](ResultLists &found) { ShowContemporaries(span, found); });
 }
 
-void TfContemporaries::cmbxAuthorsChange() { selectorChanged(ArtistCategory::Authors); }
-void TfContemporaries::cmbxPoetsChange() { selectorChanged(ArtistCategory::Poets); }
-void TfContemporaries::cmbxPlaywrightsChange() { selectorChanged(ArtistCategory::Playwrights); }
-void TfContemporaries::cmbxMusiciansChange() { selectorChanged(ArtistCategory::Musicians); }
-void TfContemporaries::cmbxPaintersChange() { selectorChanged(ArtistCategory::Painters); }
-void TfContemporaries::cmbxPhotographersChange() { selectorChanged(ArtistCategory::Photographers); }
+void TfContemporaries::cmbxAuthorsChange()
+{
+    selectorChanged(ArtistCategory::Authors);
+}
+void TfContemporaries::cmbxPoetsChange()
+{
+    selectorChanged(ArtistCategory::Poets);
+}
+void TfContemporaries::cmbxPlaywrightsChange()
+{
+    selectorChanged(ArtistCategory::Playwrights);
+}
+void TfContemporaries::cmbxMusiciansChange()
+{
+    selectorChanged(ArtistCategory::Musicians);
+}
+void TfContemporaries::cmbxPaintersChange()
+{
+    selectorChanged(ArtistCategory::Painters);
+}
+void TfContemporaries::cmbxPhotographersChange()
+{
+    selectorChanged(ArtistCategory::Photographers);
+}
 
 void TfContemporaries::ShowForYear()
 {
     ResetControls(QStringLiteral("edtYear"));
     const qint32 year = YearValue(toView(edtYear->text().toUtf8()));
-    showQuery(ResultListModel::Query::Year, {year, year},
-              [&](ResultLists &found) { ShowContemporaries({year, year}, found); });
+    showQuery(ResultListModel::Query::Year, {year, year}, [&](ResultLists &found) {
+        ShowContemporaries({year, year}, found);
+    });
 }
 
 void TfContemporaries::edtYearExit()

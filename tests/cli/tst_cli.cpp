@@ -1,7 +1,7 @@
 // velmora-cli run as a user would: each command's output, messages and exit status.
 #include "Contemporaries.h"
-#include "VelmoraUtils.h"
 #include "TestSupport.h"
+#include "VelmoraUtils.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -78,8 +78,8 @@ void TestCli::init()
 {
     QVERIFY(m_folder.emplace().isValid());
     for (const ArtistCategory category : AllCategories)
-        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category),
-                            listFileName(category)));
+        QVERIFY(
+            QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category), listFileName(category)));
 }
 
 void TestCli::cleanup()
@@ -162,7 +162,8 @@ void TestCli::helpAndVersion()
 {
     const Run help = cli({"--help"});
     QCOMPARE(help.status, 0);
-    for (const char *command : {"year Y", "artist CATEGORY NAME", "add CATEGORY NAME BIRTH DEATH", "import", "export", "check"})
+    for (const char *command :
+         {"year Y", "artist CATEGORY NAME", "add CATEGORY NAME BIRTH DEATH", "import", "export", "check"})
         QVERIFY2(help.out.contains(QLatin1StringView(command)), command);
     const Run importHelp = cli({"import", "--help"});
     QCOMPARE(importHelp.status, 0);
@@ -193,11 +194,9 @@ void TestCli::add_data()
     const QByteArray before = "John Keats;1795;1821;\r\nLord Byron;1788;1824;\r\n";
     QTest::newRow("inserted, trimmed, sorted")
         << QStringList{"add", "Poets", "  Alexander Pope ", "1688", "1744"} << 0
-        << "Record for Alexander Pope successfully inserted"
-        << QByteArray("Alexander Pope;1688;1744;\r\n") + before;
-    QTest::newRow("already there, other case")
-        << QStringList{"add", "poet", "JOHN KEATS", "1795", "1821"} << 0
-        << "Record for JOHN KEATS successfully inserted" << before;
+        << "Record for Alexander Pope successfully inserted" << QByteArray("Alexander Pope;1688;1744;\r\n") + before;
+    QTest::newRow("already there, other case") << QStringList{"add", "poet", "JOHN KEATS", "1795", "1821"} << 0
+                                               << "Record for JOHN KEATS successfully inserted" << before;
     QTest::newRow("empty year") << QStringList{"add", "poet", "Sappho", " ", "-570"} << 1
                                 << "You must enter a name, a birth year, and a death year." << QByteArray("unchanged");
     QTest::newRow("semicolon") << QStringList{"add", "poet", "A;B", "1", "2"} << 1
@@ -226,26 +225,30 @@ void TestCli::importAddsAllSorted()
 {
     // A spreadsheet export: byte-order mark, a header naming the columns in another order,
     // quoted fields with separators and quotes inside.
-    QVERIFY(writeAll("new.csv", "\xef\xbb\xbf" "born,died,name\r\n"
-                        "1797,1851,\"Shelley, Mary\"\r\n"
-                        "1795,1821,John Keats\r\n"
-                        "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"
-                        "\r\n"
-                        "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"));
+    QVERIFY(writeAll("new.csv",
+                     "\xef\xbb\xbf"
+                     "born,died,name\r\n"
+                     "1797,1851,\"Shelley, Mary\"\r\n"
+                     "1795,1821,John Keats\r\n"
+                     "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"
+                     "\r\n"
+                     "1803,1882,\"Ralph \"\"Waldo\"\" Emerson\"\r\n"));
     const Run run = cli({"import", "poet", "new.csv"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("Records added to Poets.txt: 2; already there: 2.\n"));
-    QCOMPARE(readAll("Poets.txt"), QByteArray("John Keats;1795;1821;\r\nLord Byron;1788;1824;\r\n"
-                                             "Ralph \"Waldo\" Emerson;1803;1882;\r\nShelley, Mary;1797;1851;\r\n"));
+    QCOMPARE(readAll("Poets.txt"),
+             QByteArray("John Keats;1795;1821;\r\nLord Byron;1788;1824;\r\n"
+                        "Ralph \"Waldo\" Emerson;1803;1882;\r\nShelley, Mary;1797;1851;\r\n"));
 }
 
 void TestCli::importBadRowChangesNothing()
 {
-    QVERIFY(writeAll("new.tsv", "Mary Shelley\t1797\t1851\n"
-                        "Bad;Name\t1\t2\n"
-                        "Walt Whitman\t1819\n"
-                        "Emily Dickinson\t1830\tc.1886\n"
-                        "Robert Burns\t1759\t1796\n"));
+    QVERIFY(writeAll("new.tsv",
+                     "Mary Shelley\t1797\t1851\n"
+                     "Bad;Name\t1\t2\n"
+                     "Walt Whitman\t1819\n"
+                     "Emily Dickinson\t1830\tc.1886\n"
+                     "Robert Burns\t1759\t1796\n"));
     const QByteArray before = readAll("Poets.txt");
     const Run run = cli({"import", "poet", "new.tsv"});
     QCOMPARE(run.status, 1);
@@ -262,8 +265,9 @@ void TestCli::importFromStandardInput()
 {
     const Run run = cli({"import", "painter", "-"}, "Claude Monet;1840;1926\nEdgar Degas;1834;1917\n");
     QCOMPARE(run.status, 0);
-    QCOMPARE(readAll("Painters.txt"), QByteArray("Albrecht D\xfcrer;1471;1528;\r\nClaude Monet;1840;1926;\r\n"
-                                                "Edgar Degas;1834;1917;\r\nEug\xe8ne Delacroix;1798;1863;\r\n"));
+    QCOMPARE(readAll("Painters.txt"),
+             QByteArray("Albrecht D\xfcrer;1471;1528;\r\nClaude Monet;1840;1926;\r\n"
+                        "Edgar Degas;1834;1917;\r\nEug\xe8ne Delacroix;1798;1863;\r\n"));
 }
 
 void TestCli::exportRecords()
@@ -271,9 +275,10 @@ void TestCli::exportRecords()
     QVERIFY(writeAll("Poets.txt", "Keats;1795;1821;\r\n\"Odd\", name;c.1600;$10;\r\n"));
     const Run csv = cli({"export", "poet"});
     QCOMPARE(csv.status, 0);
-    QCOMPARE(csv.out, QStringLiteral("name,birth,death,birth_year,death_year\n"
-                                     "Keats,1795,1821,1795,1821\n"
-                                     "\"\"\"Odd\"\", name\",c.1600,$10,0,16\n"));
+    QCOMPARE(csv.out,
+             QStringLiteral("name,birth,death,birth_year,death_year\n"
+                            "Keats,1795,1821,1795,1821\n"
+                            "\"\"\"Odd\"\", name\",c.1600,$10,0,16\n"));
     const Run json = cli({"export", "Poets", "--json"});
     const QJsonArray records = QJsonDocument::fromJson(json.out.toUtf8()).array();
     QCOMPARE(records.size(), 2);
@@ -298,7 +303,8 @@ void TestCli::checkReportsEveryProblem()
                  "Poets.txt:5: the birth year \"c.1265\" is not an integer; it counts as 0",
                  "Poets.txt:6: text after the third field is ignored: \"1832;\"",
                  "Poets.txt:7: the death year 1315 is before the birth year 1390",
-                 QStringLiteral("Poets.txt:8: \"Bash\u014d\" is also on line 2; choosing it takes the years of its last line"),
+                 QStringLiteral(
+                     "Poets.txt:8: \"Bash\u014d\" is also on line 2; choosing it takes the years of its last line"),
                  "Poets.txt:10: a NUL byte ends the readable text here; everything after it is ignored",
                  "Poets.txt:2: out of the sorted order, the first of 3 such lines; the next insert sorts the file",
              }));

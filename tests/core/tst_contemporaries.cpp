@@ -1,8 +1,8 @@
 // The contemporaries query: the inclusion tests, the result lines, and failures part-way.
 #include "Contemporaries.h"
 #include "ListFileError.h"
-#include "VelmoraUtils.h"
 #include "TestSupport.h"
+#include "VelmoraUtils.h"
 
 #include <QtTest/QtTest>
 
@@ -60,7 +60,7 @@ void TestContemporaries::inclusion_data()
     QTest::addColumn<YearSpan>("span");
     QTest::addColumn<qint32>("birth");
     QTest::addColumn<qint32>("death");
-    QTest::addColumn<bool>("listed");             // Authors to Painters
+    QTest::addColumn<bool>("listed"); // Authors to Painters
     QTest::addColumn<bool>("listedPhotographer"); // Photographers
 
     QTest::newRow("inside") << YearSpan{120, 190} << 130 << 180 << true << true;
@@ -101,7 +101,8 @@ void TestContemporaries::yearQuery_data()
     QTest::addColumn<QByteArrayList>("authors");
     QTest::addColumn<QByteArrayList>("photographers");
 
-    QTest::newRow("120") << 120 << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"}
+    QTest::newRow("120") << 120
+                         << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"}
                          << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"};
     QTest::newRow("250, birth after death") << 250 << QByteArrayList{"Reversed 300-250"} << QByteArrayList{};
     QTest::newRow("0, unreadable years count as 0")
@@ -167,8 +168,9 @@ void TestContemporaries::missingFileStopsAtItsCategory()
     } catch (const ListFileError &error) {
         message = error.message();
     }
-    QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". No such file or directory")
-                          .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
+    QCOMPARE(message,
+             QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                 .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
     for (std::size_t i = 0; i < 3; ++i)
         QCOMPARE(results[i].size(), 4);
     for (std::size_t i = 3; i < 6; ++i)

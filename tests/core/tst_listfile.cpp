@@ -2,8 +2,8 @@
 #include "LineCollator.h"
 #include "ListFile.h"
 #include "ListFileError.h"
-#include "VelmoraUtils.h"
 #include "TestSupport.h"
+#include "VelmoraUtils.h"
 
 #include <QtTest/QtTest>
 
@@ -32,22 +32,23 @@ QString failureOf(F &&call)
 
 QString createError(const QString &fileName, QByteArrayView reason)
 {
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::current().absoluteFilePath(fileName),
-                                                              QString::fromLatin1(reason));
+    return QStringLiteral("Cannot create file \"%1\". %2")
+        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
 }
 
 QString openError(const QString &fileName, QByteArrayView reason)
 {
-    return QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::current().absoluteFilePath(fileName),
-                                                            QString::fromLatin1(reason));
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
 }
 
 // Makes a folder refuse new files, even to root; false where this machine cannot.
 bool makeFolderUnwritable(const QString &path, bool unwritable)
 {
     if (::geteuid() != 0)
-        return QFile::setPermissions(path, unwritable ? QFile::ReadOwner | QFile::ExeOwner
-                                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return QFile::setPermissions(path,
+                                     unwritable ? QFile::ReadOwner | QFile::ExeOwner
+                                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return false;
@@ -118,7 +119,15 @@ void TestListFile::loadNamesCreatesMissingFileEmpty()
 void TestListFile::loadNamesReadsHandEditedFile()
 {
     QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/hand-edited.txt"), Poets));
-    const QByteArrayList expected{"Bach", "", "\xef\xbb\xbf" "BOM", "Handel", "Bach", "", "Vivaldi ", "Last"};
+    const QByteArrayList expected{"Bach",
+                                  "",
+                                  "\xef\xbb\xbf"
+                                  "BOM",
+                                  "Handel",
+                                  "Bach",
+                                  "",
+                                  "Vivaldi ",
+                                  "Last"};
     QCOMPARE(LoadNames(ArtistCategory::Poets).toList(), expected);
     QCOMPARE(qsizetype(ReadRecords(ArtistCategory::Poets).lines().size()), expected.size());
 }
@@ -157,11 +166,21 @@ void TestListFile::fileErrors_data()
 
     const QByteArray missing = "No such file or directory";
     const QByteArray directory = "Is a directory";
-    QTest::newRow("read missing") << "missing" << "read" << "open" << missing;
-    QTest::newRow("lookup missing") << "missing" << "lookup" << "open" << missing;
-    QTest::newRow("load directory") << "directory" << "load" << "create" << directory;
-    QTest::newRow("read directory") << "directory" << "read" << "open" << directory;
-    QTest::newRow("insert directory") << "directory" << "insert" << "create" << directory;
+    QTest::newRow("read missing") << "missing"
+                                  << "read"
+                                  << "open" << missing;
+    QTest::newRow("lookup missing") << "missing"
+                                    << "lookup"
+                                    << "open" << missing;
+    QTest::newRow("load directory") << "directory"
+                                    << "load"
+                                    << "create" << directory;
+    QTest::newRow("read directory") << "directory"
+                                    << "read"
+                                    << "open" << directory;
+    QTest::newRow("insert directory") << "directory"
+                                      << "insert"
+                                      << "create" << directory;
 }
 
 void TestListFile::fileErrors()
@@ -197,24 +216,25 @@ void TestListFile::insertSorts_data()
 
     QTest::newRow("into empty file") << QByteArray("C") << QByteArray() << QByteArray("Sappho") << -630 << -570
                                      << QByteArray("Sappho;-630;-570;\r\n");
-    QTest::newRow("before first greater") << QByteArray("C") << QByteArray("Bach;1;2;\r\nByrd;3;4;\r\n")
-                                          << QByteArray("Brahms") << 1833 << 1897
-                                          << QByteArray("Bach;1;2;\r\nBrahms;1833;1897;\r\nByrd;3;4;\r\n");
-    QTest::newRow("case ignored in C locale") << QByteArray("C.UTF-8") << QByteArray("apple;1;2;\r\ncherry;1;2;\r\n")
-                                              << QByteArray("Banana") << 1 << 2
-                                              << QByteArray("apple;1;2;\r\nBanana;1;2;\r\ncherry;1;2;\r\n");
+    QTest::newRow("before first greater")
+        << QByteArray("C") << QByteArray("Bach;1;2;\r\nByrd;3;4;\r\n") << QByteArray("Brahms") << 1833 << 1897
+        << QByteArray("Bach;1;2;\r\nBrahms;1833;1897;\r\nByrd;3;4;\r\n");
+    QTest::newRow("case ignored in C locale")
+        << QByteArray("C.UTF-8") << QByteArray("apple;1;2;\r\ncherry;1;2;\r\n") << QByteArray("Banana") << 1 << 2
+        << QByteArray("apple;1;2;\r\nBanana;1;2;\r\ncherry;1;2;\r\n");
     QTest::newRow("equal but for case not added")
-        << QByteArray("C") << QByteArray("Keats;1795;1821;\nByron;1788;1824;\n") << QByteArray("KEATS") << 1795
-        << 1821 << QByteArray("Byron;1788;1824;\r\nKeats;1795;1821;\r\n");
+        << QByteArray("C") << QByteArray("Keats;1795;1821;\nByron;1788;1824;\n") << QByteArray("KEATS") << 1795 << 1821
+        << QByteArray("Byron;1788;1824;\r\nKeats;1795;1821;\r\n");
     QTest::newRow("unsorted file sorted, breaks normalised, empty lines first")
         << QByteArray("C") << QByteArray("Poe;1809;1849;\rAuden;1907;1973;\n\nMilton;1608;1674") << QByteArray("Dante")
-        << 1265 << 1321 << QByteArray("\r\nAuden;1907;1973;\r\nDante;1265;1321;\r\nMilton;1608;1674\r\nPoe;1809;1849;\r\n");
+        << 1265 << 1321
+        << QByteArray("\r\nAuden;1907;1973;\r\nDante;1265;1321;\r\nMilton;1608;1674\r\nPoe;1809;1849;\r\n");
     QTest::newRow("duplicates stay") << QByteArray("C") << QByteArray("Ovid;-43;17;\r\nOvid;-43;17;\r\n")
                                      << QByteArray("Horace") << -65 << -8
                                      << QByteArray("Horace;-65;-8;\r\nOvid;-43;17;\r\nOvid;-43;17;\r\n");
-    QTest::newRow("same name other years added") << QByteArray("C") << QByteArray("Bach;1685;1750;\r\n")
-                                                 << QByteArray("bach") << 1685 << 1751
-                                                 << QByteArray("Bach;1685;1750;\r\nbach;1685;1751;\r\n");
+    QTest::newRow("same name other years added")
+        << QByteArray("C") << QByteArray("Bach;1685;1750;\r\n") << QByteArray("bach") << 1685 << 1751
+        << QByteArray("Bach;1685;1750;\r\nbach;1685;1751;\r\n");
     // Accented names from both kinds of file, in a real collation: é and ü sort with e and u.
     QTest::newRow("en_US accents, bytes kept")
         << QByteArray("en_US.UTF-8") << QByteArray("Fabre;1;2;\r\nD\xfcrer;1471;1528;\r\nZola;1;2;\r\n")
@@ -254,9 +274,24 @@ void TestListFile::collationKeysAgreeWithCompare()
 {
     QFETCH(QString, locale);
     const LineCollator collator{QLocale(locale)};
-    const QByteArrayList lines{"", "apple;1;2;", "Apple;1;2;", "APPLE;1;3;", "banana", "\xc3\x89lan;1;2;",
-                               "\xc3\xa9lan;1;2;", "\xc9lan;1;2;", "Zola", "\xef\xbb\xbf" "Anacreon", "\xc3\x9f",
-                               "Dvo\xc5\x99\xc3\xa1k", "\xe2\x84\xaa", "k", "\x80uro", ";1;2;", " x"};
+    const QByteArrayList lines{"",
+                               "apple;1;2;",
+                               "Apple;1;2;",
+                               "APPLE;1;3;",
+                               "banana",
+                               "\xc3\x89lan;1;2;",
+                               "\xc3\xa9lan;1;2;",
+                               "\xc9lan;1;2;",
+                               "Zola",
+                               "\xef\xbb\xbf"
+                               "Anacreon",
+                               "\xc3\x9f",
+                               "Dvo\xc5\x99\xc3\xa1k",
+                               "\xe2\x84\xaa",
+                               "k",
+                               "\x80uro",
+                               ";1;2;",
+                               " x"};
     const auto sign = [](int value) { return (value > 0) - (value < 0); };
     for (const QByteArray &a : lines) {
         for (const QByteArray &b : lines) {
@@ -318,7 +353,9 @@ void TestListFile::failedWriteKeepsOldContent()
     // The old text is 15 bytes; the new one cannot be written past 20, as on a full disk.
     const QByteArray before = "Poe;1809;1849;\n";
     QVERIFY(writeAll(Poets, before));
-    struct rlimit old {};
+    struct rlimit old
+    {
+    };
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
     std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
@@ -344,7 +381,8 @@ void TestListFile::insertKeepsPermissionsAndLinks()
 
     QVERIFY(QFileInfo(Poets).isSymLink());
     QCOMPARE(readAll(QStringLiteral("lists/Poets.txt")), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
-    QCOMPARE(QFile::permissions(QStringLiteral("lists/Poets.txt")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    QCOMPARE(QFile::permissions(QStringLiteral("lists/Poets.txt")) & ~(QFile::ReadUser | QFile::WriteUser),
+             permissions);
 }
 
 void TestListFile::insertRefusesFileWithNul()
@@ -400,7 +438,8 @@ void TestListFile::sampleListsAreSortedRecords()
     const ListText text(bytes);
     QVERIFY(text.lines().size() >= 40);
 
-    static const QRegularExpression record(QStringLiteral("^[^;\\x00-\\x1f]*[^;\\s];(-?[1-9][0-9]*);(-?[1-9][0-9]*);$"));
+    static const QRegularExpression record(
+        QStringLiteral("^[^;\\x00-\\x1f]*[^;\\s];(-?[1-9][0-9]*);(-?[1-9][0-9]*);$"));
     QSet<QByteArray> names;
     for (const std::string_view line : text.lines()) {
         const QString decoded = QString::fromUtf8(line.data(), qsizetype(line.size()));

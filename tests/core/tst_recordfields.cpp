@@ -160,8 +160,11 @@ void TestRecordFields::lineReading_data()
     QTest::newRow("nul ends text") << QByteArray("a\r\nb\0c\r\nd\r\n", 11) << QByteArrayList{"a", "b"} << true;
     QTest::newRow("nul first") << QByteArray("\0a", 2) << QByteArrayList{} << true;
     QTest::newRow("nul after break") << QByteArray("a\n\0b", 4) << QByteArrayList{"a"} << true;
-    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf" "a;1;2;\n")
-                                          << QByteArrayList{"\xef\xbb\xbf" "a;1;2;"} << false;
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf"
+                                                        "a;1;2;\n")
+                                          << QByteArrayList{"\xef\xbb\xbf"
+                                                            "a;1;2;"}
+                                          << false;
     QTest::newRow("nothing trimmed") << QByteArray(" a ;1;2; \t\n") << QByteArrayList{" a ;1;2; \t"} << false;
 }
 
@@ -204,7 +207,9 @@ void TestRecordFields::decodeListText_data()
     QTest::newRow("overlong utf-8 is not utf-8") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
     QTest::newRow("surrogate is not utf-8") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u20ac");
     QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\u00c3");
-    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf" "Anacreon") << QStringLiteral("\ufeffAnacreon");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf"
+                                                        "Anacreon")
+                                          << QStringLiteral("\ufeffAnacreon");
     QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xbb") << QStringLiteral("\U0001F3BB");
 }
 

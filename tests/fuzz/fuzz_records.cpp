@@ -2,8 +2,8 @@
 #include "ListText.h"
 #include "VelmoraUtils.h"
 
-#include <QtCore/QStringDecoder>
 #include "VelmoraUtils.h"
+#include <QtCore/QStringDecoder>
 
 #include <climits>
 #include <cstdint>
@@ -126,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Valid UTF-8 is what Qt's own decoder takes without an error.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const QString qtDecoded = utf8(bytes);
     if (IsValidUtf8(text) != !utf8.hasError())
         mismatch("IsValidUtf8");

@@ -1,14 +1,14 @@
 // The add-artist dialog and the books-link window, driven as a user would.
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
+#include "GuiTestSupport.h"
 #include "MessageBox.h"
 #include "ResultListModel.h"
+#include "TestSupport.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
 #include "VelmoraConst.h"
 #include "VelmoraMainForm.h"
-#include "GuiTestSupport.h"
-#include "TestSupport.h"
 
 #include <QtGui/QDesktopServices>
 #include <QtTest/QtTest>
@@ -87,35 +87,82 @@ void TestDialogs::insertChecks_data()
     const QString missing = "You must enter a name, a birth year, and a death year.";
     const QString separator = "A name cannot contain a semicolon or a line break.";
     const QByteArray none = "<missing>";
-    QTest::newRow("no type") << "" << "" << "" << "" << "Unexpected case selector in btnAddRecordClick()" << none;
-    QTest::newRow("type matching nothing") << "x" << "Keats" << "1795" << "1821"
+    QTest::newRow("no type") << ""
+                             << ""
+                             << ""
+                             << ""
+                             << "Unexpected case selector in btnAddRecordClick()" << none;
+    QTest::newRow("type matching nothing") << "x"
+                                           << "Keats"
+                                           << "1795"
+                                           << "1821"
                                            << "Unexpected case selector in btnAddRecordClick()" << none;
-    QTest::newRow("empty name") << "po" << "" << "1795" << "1821" << missing << none;
-    QTest::newRow("blank name") << "po" << " \t " << "1795" << "1821" << missing << none;
-    QTest::newRow("empty birth") << "po" << "Keats" << "" << "1821" << missing << none;
-    QTest::newRow("blank death") << "po" << "Keats" << "1795" << "  " << missing << none;
-    QTest::newRow("inserted, name trimmed") << "po" << "  John Keats\t " << "1795" << "1821"
-                                            << "Record for John Keats successfully inserted"
-                                            << QByteArray("John Keats;1795;1821;\r\n");
-    QTest::newRow("leading zero dropped") << "po" << "Virgil" << "-070" << "-019"
-                                          << "Record for Virgil successfully inserted"
-                                          << QByteArray("Virgil;-70;-19;\r\n");
-    QTest::newRow("hexadecimal accepted") << "po" << "Hex" << "$79E" << "2000"
+    QTest::newRow("empty name") << "po"
+                                << ""
+                                << "1795"
+                                << "1821" << missing << none;
+    QTest::newRow("blank name") << "po"
+                                << " \t "
+                                << "1795"
+                                << "1821" << missing << none;
+    QTest::newRow("empty birth") << "po"
+                                 << "Keats"
+                                 << ""
+                                 << "1821" << missing << none;
+    QTest::newRow("blank death") << "po"
+                                 << "Keats"
+                                 << "1795"
+                                 << "  " << missing << none;
+    QTest::newRow("inserted, name trimmed")
+        << "po"
+        << "  John Keats\t "
+        << "1795"
+        << "1821"
+        << "Record for John Keats successfully inserted" << QByteArray("John Keats;1795;1821;\r\n");
+    QTest::newRow("leading zero dropped")
+        << "po"
+        << "Virgil"
+        << "-070"
+        << "-019"
+        << "Record for Virgil successfully inserted" << QByteArray("Virgil;-70;-19;\r\n");
+    QTest::newRow("hexadecimal accepted") << "po"
+                                          << "Hex"
+                                          << "$79E"
+                                          << "2000"
                                           << "Record for Hex successfully inserted" << QByteArray("Hex;1950;2000;\r\n");
-    QTest::newRow("death before birth kept") << "po" << "Odd" << "1900" << "1800"
-                                             << "Record for Odd successfully inserted"
-                                             << QByteArray("Odd;1900;1800;\r\n");
-    QTest::newRow("accented name stored as UTF-8") << "po" << QStringLiteral("Ana\u00efs") << "1903" << "1977"
-                                                   << QStringLiteral("Record for Ana\u00efs successfully inserted")
-                                                   << QByteArray("Ana\xc3\xafs;1903;1977;\r\n");
-    QTest::newRow("semicolon in name") << "po" << "Keats;1;2;" << "1795" << "1821" << separator << none;
-    QTest::newRow("line break in name") << "po" << "John\nKeats" << "1795" << "1821" << separator << none;
-    QTest::newRow("tab in name") << "po" << "John\tKeats" << "1795" << "1821" << separator << none;
-    QTest::newRow("birth not a number") << "po" << "Keats" << "c.1795" << "1821"
+    QTest::newRow("death before birth kept")
+        << "po"
+        << "Odd"
+        << "1900"
+        << "1800"
+        << "Record for Odd successfully inserted" << QByteArray("Odd;1900;1800;\r\n");
+    QTest::newRow("accented name stored as UTF-8")
+        << "po" << QStringLiteral("Ana\u00efs") << "1903"
+        << "1977" << QStringLiteral("Record for Ana\u00efs successfully inserted")
+        << QByteArray("Ana\xc3\xafs;1903;1977;\r\n");
+    QTest::newRow("semicolon in name") << "po"
+                                       << "Keats;1;2;"
+                                       << "1795"
+                                       << "1821" << separator << none;
+    QTest::newRow("line break in name") << "po"
+                                        << "John\nKeats"
+                                        << "1795"
+                                        << "1821" << separator << none;
+    QTest::newRow("tab in name") << "po"
+                                 << "John\tKeats"
+                                 << "1795"
+                                 << "1821" << separator << none;
+    QTest::newRow("birth not a number") << "po"
+                                        << "Keats"
+                                        << "c.1795"
+                                        << "1821"
                                         << "The Year of Birth must be a whole number, such as 1685 or -800." << none;
-    QTest::newRow("death with trailing blank") << "po" << "Keats" << "1795" << "1821 "
-                                               << "The Year of Death must be a whole number, such as 1750 or -740."
-                                               << none;
+    QTest::newRow("death with trailing blank")
+        << "po"
+        << "Keats"
+        << "1795"
+        << "1821 "
+        << "The Year of Death must be a whole number, such as 1750 or -740." << none;
 }
 
 void TestDialogs::insertChecks()
@@ -239,8 +286,9 @@ void TestDialogs::fileErrorGoesToTopLevelReport()
 
     QCOMPARE(m_recorder->messages.size(), 1); // the error, and no success message
     QCOMPARE(m_recorder->messages[0].kind, MessageBox::Kind::Stop);
-    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot create file \"%1\". Permission denied.")
-                                     .arg(QDir::current().absoluteFilePath("Poets.txt")));
+    QCOMPARE(m_recorder->messages[0].text,
+             QStringLiteral("Cannot create file \"%1\". Permission denied.")
+                 .arg(QDir::current().absoluteFilePath("Poets.txt")));
     QCOMPARE(readAll("Poets.txt"), QByteArray("Lord Byron;1788;1824;\r\n"));
     QVERIFY(form.dialog.isVisible());
 }
@@ -313,8 +361,9 @@ void TestDialogs::booksLinkHandsLinksToDesktop()
     QTest::mouseClick(books, Qt::LeftButton);
     QTest::mouseClick(mail, Qt::LeftButton);
     QTest::mouseClick(window.findChild<QLabel *>("Label1"), Qt::LeftButton);
-    QCOMPARE(recorder.opened, (QList<QUrl>{QUrl(QString::fromUtf8(VelmoraConst::BookStoreUrl)),
-                                           QUrl("mailto:" + QString::fromUtf8(VelmoraConst::AuthorEmail))}));
+    QCOMPARE(recorder.opened,
+             (QList<QUrl>{QUrl(QString::fromUtf8(VelmoraConst::BookStoreUrl)),
+                          QUrl("mailto:" + QString::fromUtf8(VelmoraConst::AuthorEmail))}));
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape); // only the close box closes it
     QVERIFY(window.isVisible());

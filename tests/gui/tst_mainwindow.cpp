@@ -1,12 +1,12 @@
 // The main window, driven by key presses and clicks as a user would.
 #include "ArtistSelector.h"
+#include "GuiTestSupport.h"
 #include "ListFile.h"
 #include "MessageBox.h"
 #include "ResultListModel.h"
+#include "TestSupport.h"
 #include "VelmoraApplication.h"
 #include "VelmoraMainForm.h"
-#include "GuiTestSupport.h"
-#include "TestSupport.h"
 
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
@@ -57,8 +57,8 @@ void TestMainWindow::init()
 {
     QVERIFY(m_folder.emplace().isValid());
     for (const ArtistCategory category : AllCategories)
-        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category),
-                            listFileName(category)));
+        QVERIFY(
+            QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category), listFileName(category)));
     m_recorder.emplace();
 }
 
@@ -181,10 +181,11 @@ void TestMainWindow::tabOrderAndAccessibleNames()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order, (QStringList{"cmbxAuthors", "cmbxPoets", "cmbxPlaywrights", "cmbxMusicians", "cmbxPainters",
-                                 "cmbxPhotographers", "lstbxAuthors", "lstbxPoets", "lstbxPlaywrights",
-                                 "lstbxMusicians", "lstbxPainters", "lstbxPhotographers", "edtYear", "btnAddPerson",
-                                 "btnCheckYear", "btnThisAppRox"}));
+    QCOMPARE(order,
+             (QStringList{"cmbxAuthors", "cmbxPoets", "cmbxPlaywrights", "cmbxMusicians", "cmbxPainters",
+                          "cmbxPhotographers", "lstbxAuthors", "lstbxPoets", "lstbxPlaywrights", "lstbxMusicians",
+                          "lstbxPainters", "lstbxPhotographers", "edtYear", "btnAddPerson", "btnCheckYear",
+                          "btnThisAppRox"}));
 
     QCOMPARE(window.findChild<QWidget *>("cmbxPoets")->accessibleName(), QStringLiteral("Poets"));
     QCOMPARE(window.findChild<QWidget *>("lstbxPoets")->accessibleName(), QStringLiteral("Poets results"));
@@ -201,7 +202,8 @@ void TestMainWindow::artistQueryFromTypeAhead()
     QCOMPARE(resultTexts(ArtistCategory::Authors),
              (QStringList{"Jane Austen 1775-1817", "Charles Dickens 1812-1870", "Leo Tolstoy 1828-1910"}));
     QCOMPARE(resultTexts(ArtistCategory::Poets), (QStringList{"John Keats 1795-1821", "Lord Byron 1788-1824"}));
-    QCOMPARE(resultTexts(ArtistCategory::Musicians), QStringList{QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k 1841-1904")});
+    QCOMPARE(resultTexts(ArtistCategory::Musicians),
+             QStringList{QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k 1841-1904")});
     QCOMPARE(resultTexts(ArtistCategory::Painters), QStringList{QStringLiteral("Eug\u00e8ne Delacroix 1798-1863")});
     QCOMPARE(resultTexts(ArtistCategory::Photographers).size(), 3);
 }
@@ -257,11 +259,16 @@ void TestMainWindow::yearBoxFilter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("digits") << "1685" << "1685";
-    QTest::newRow("at most four") << "123456" << "1234";
-    QTest::newRow("letters, signs, blanks ignored") << "1a-2 +3.x" << "123";
-    QTest::newRow("backspace passes") << "123\b" << "12";
-    QTest::newRow("enter and escape ignored") << "1\r2\x1b" << "12";
+    QTest::newRow("digits") << "1685"
+                            << "1685";
+    QTest::newRow("at most four") << "123456"
+                                  << "1234";
+    QTest::newRow("letters, signs, blanks ignored") << "1a-2 +3.x"
+                                                    << "123";
+    QTest::newRow("backspace passes") << "123\b"
+                                      << "12";
+    QTest::newRow("enter and escape ignored") << "1\r2\x1b"
+                                              << "12";
 }
 
 void TestMainWindow::yearBoxFilter()
@@ -342,8 +349,9 @@ void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
     QCOMPARE(m_recorder->messages.size(), 1);
     QCOMPARE(m_recorder->messages[0].kind, MessageBox::Kind::Stop);
     QCOMPARE(m_recorder->messages[0].caption, QStringLiteral("tst_mainwindow")); // the executable's name
-    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                     .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
+    QCOMPARE(m_recorder->messages[0].text,
+             QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                 .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
     QCOMPARE(resultTexts(ArtistCategory::Poets), (QStringList{"John Keats 1795-1821", "Lord Byron 1788-1824"}));
     QVERIFY(resultTexts(ArtistCategory::Painters).isEmpty());
 
@@ -362,8 +370,9 @@ void TestMainWindow::failedStartUpStillShowsWindow()
 
     QVERIFY(window.isVisible());
     QCOMPARE(m_recorder->messages.size(), 1);
-    QCOMPARE(m_recorder->messages[0].text, QStringLiteral("Cannot create file \"%1\". Is a directory.")
-                                     .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
+    QCOMPARE(m_recorder->messages[0].text,
+             QStringLiteral("Cannot create file \"%1\". Is a directory.")
+                 .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
     QCOMPARE(entries(ArtistCategory::Playwrights), QStringList{"Henrik Ibsen"});
     QVERIFY(entries(ArtistCategory::Painters).isEmpty()); // loading stopped at the failure
     QVERIFY(window.minimumSize() != window.maximumSize()); // the size was not frozen
@@ -391,12 +400,9 @@ void TestMainWindow::namesFromBothEncodings()
 void TestMainWindow::scrollWidthFitsWidestEntry()
 {
     TfContemporaries &window = openWindow();
-    const auto visibleWidth = [&](ArtistCategory category) {
-        return window.resultList(category)->viewport()->width();
-    };
-    const auto scrollRange = [&](ArtistCategory category) {
-        return window.resultList(category)->horizontalScrollBar()->maximum();
-    };
+    const auto visibleWidth = [&](ArtistCategory category) { return window.resultList(category)->viewport()->width(); };
+    const auto scrollRange
+        = [&](ArtistCategory category) { return window.resultList(category)->horizontalScrollBar()->maximum(); };
     for (const ArtistCategory category : AllCategories)
         QCOMPARE(window.resultList(category)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     // Empty lists scroll by the 200-pixel minimum.
@@ -450,9 +456,9 @@ void TestMainWindow::hintsTellSharedYearsAndAge()
     typeText(authors, "j"); // Jane Austen, 1775 to 1817
     QCOMPARE(resultTexts(ArtistCategory::Poets),
              (QStringList{"John Keats 1795-1821", "Lord Byron 1788-1824", "Reversed 1850-1800"}));
-    QCOMPARE(hints(ArtistCategory::Poets), (QStringList{QStringLiteral("Shared years: 1795\u20131817 (23)"),
-                                                        QStringLiteral("Shared years: 1788\u20131817 (30)"),
-                                                        "No shared years"}));
+    QCOMPARE(hints(ArtistCategory::Poets),
+             (QStringList{QStringLiteral("Shared years: 1795\u20131817 (23)"),
+                          QStringLiteral("Shared years: 1788\u20131817 (30)"), "No shared years"}));
     QCOMPARE(resultTexts(ArtistCategory::Poets).size(), 3); // the lines themselves are unchanged
 
     auto *year = window.findChild<QLineEdit *>("edtYear");

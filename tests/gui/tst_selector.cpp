@@ -1,7 +1,7 @@
 // The selector's type-ahead and change rule, driven by key presses as a user would.
 #include "ArtistSelector.h"
-#include "ListText.h"
 #include "GuiTestSupport.h"
+#include "ListText.h"
 
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
@@ -80,29 +80,48 @@ void TestSelector::typing_data()
     QTest::addColumn<QList<int>>("reports"); // the selected index at each reported change
 
     using L = QList<int>;
-    QTest::newRow("first letter") << QStringList{"b"} << 0 << "bach" << "ach" << L{0};
-    QTest::newRow("user's case kept") << QStringList{"B", "E"} << 1 << "BEethoven" << "ethoven" << L{0, 1};
-    QTest::newRow("same entry not reported again") << QStringList{"b", "a", "c"} << 0 << "bach" << "h" << L{0};
-    QTest::newRow("lower-case entry") << QStringList{"b", "r"} << 2 << "brahms" << "ahms" << L{0, 2};
-    QTest::newRow("no match inserts, reports none") << QStringList{"b", "x"} << -1 << "bx" << "" << L{0, -1};
-    QTest::newRow("no match at all") << QStringList{"q"} << -1 << "q" << "" << L{-1};
-    QTest::newRow("typing on after no match") << QStringList{"q", "u"} << -1 << "qu" << "" << L{-1, -1};
-    QTest::newRow("backspace") << QStringList{"b", "<BS>"} << -1 << "b" << "" << L{0, -1};
-    QTest::newRow("delete") << QStringList{"b", "<Del>"} << -1 << "b" << "" << L{0, -1};
-    QTest::newRow("retyping after backspace") << QStringList{"b", "<BS>", "y"} << 3 << "byrd" << "rd" << L{0, -1, 3};
+    QTest::newRow("first letter") << QStringList{"b"} << 0 << "bach"
+                                  << "ach" << L{0};
+    QTest::newRow("user's case kept") << QStringList{"B", "E"} << 1 << "BEethoven"
+                                      << "ethoven" << L{0, 1};
+    QTest::newRow("same entry not reported again") << QStringList{"b", "a", "c"} << 0 << "bach"
+                                                   << "h" << L{0};
+    QTest::newRow("lower-case entry") << QStringList{"b", "r"} << 2 << "brahms"
+                                      << "ahms" << L{0, 2};
+    QTest::newRow("no match inserts, reports none") << QStringList{"b", "x"} << -1 << "bx"
+                                                    << "" << L{0, -1};
+    QTest::newRow("no match at all") << QStringList{"q"} << -1 << "q"
+                                     << "" << L{-1};
+    QTest::newRow("typing on after no match") << QStringList{"q", "u"} << -1 << "qu"
+                                              << "" << L{-1, -1};
+    QTest::newRow("backspace") << QStringList{"b", "<BS>"} << -1 << "b"
+                               << "" << L{0, -1};
+    QTest::newRow("delete") << QStringList{"b", "<Del>"} << -1 << "b"
+                            << "" << L{0, -1};
+    QTest::newRow("retyping after backspace") << QStringList{"b", "<BS>", "y"} << 3 << "byrd"
+                                              << "rd" << L{0, -1, 3};
     QTest::newRow("utf-8 entry") << QStringList{"d", "v", "o", QStringLiteral("\u0159")} << 4
                                  << QStringLiteral("dvo\u0159\u00e1k") << QStringLiteral("\u00e1k") << L{4};
     QTest::newRow("windows-1252 entry, accent typed in other case")
         << QStringList{"d", QStringLiteral("\u00dc")} << 5 << QStringLiteral("d\u00dcrer") << "rer" << L{4, 5};
-    QTest::newRow("enter does nothing") << QStringList{"b", "<Enter>"} << 0 << "bach" << "ach" << L{0};
-    QTest::newRow("down from nothing") << QStringList{"<Down>"} << 0 << "Bach" << "Bach" << L{0};
-    QTest::newRow("down twice") << QStringList{"<Down>", "<Down>"} << 1 << "Beethoven" << "Beethoven" << L{0, 1};
-    QTest::newRow("up at the top stays") << QStringList{"<Down>", "<Up>"} << 0 << "Bach" << "Bach" << L{0};
-    QTest::newRow("end") << QStringList{"<End>"} << 6 << "Zelenka" << "Zelenka" << L{6};
-    QTest::newRow("home after end") << QStringList{"<End>", "<Home>"} << 0 << "Bach" << "Bach" << L{6, 0};
-    QTest::newRow("page down") << QStringList{"<Down>", "<PgDn>"} << 6 << "Zelenka" << "Zelenka" << L{0, 6};
-    QTest::newRow("page up") << QStringList{"<End>", "<PgUp>"} << 0 << "Bach" << "Bach" << L{6, 0};
-    QTest::newRow("arrow after typing") << QStringList{"b", "<Down>"} << 1 << "Beethoven" << "Beethoven" << L{0, 1};
+    QTest::newRow("enter does nothing") << QStringList{"b", "<Enter>"} << 0 << "bach"
+                                        << "ach" << L{0};
+    QTest::newRow("down from nothing") << QStringList{"<Down>"} << 0 << "Bach"
+                                       << "Bach" << L{0};
+    QTest::newRow("down twice") << QStringList{"<Down>", "<Down>"} << 1 << "Beethoven"
+                                << "Beethoven" << L{0, 1};
+    QTest::newRow("up at the top stays") << QStringList{"<Down>", "<Up>"} << 0 << "Bach"
+                                         << "Bach" << L{0};
+    QTest::newRow("end") << QStringList{"<End>"} << 6 << "Zelenka"
+                         << "Zelenka" << L{6};
+    QTest::newRow("home after end") << QStringList{"<End>", "<Home>"} << 0 << "Bach"
+                                    << "Bach" << L{6, 0};
+    QTest::newRow("page down") << QStringList{"<Down>", "<PgDn>"} << 6 << "Zelenka"
+                               << "Zelenka" << L{0, 6};
+    QTest::newRow("page up") << QStringList{"<End>", "<PgUp>"} << 0 << "Bach"
+                             << "Bach" << L{6, 0};
+    QTest::newRow("arrow after typing") << QStringList{"b", "<Down>"} << 1 << "Beethoven"
+                                        << "Beethoven" << L{0, 1};
 }
 
 void TestSelector::typing()
