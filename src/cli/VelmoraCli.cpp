@@ -184,10 +184,12 @@ int refuse(const char *message)
 int runAdd(const QStringList &args)
 {
     const ArtistCategory category = categoryArgument(args[0]);
-    const RecordCheck check = CheckNewRecord(args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+    const QByteArray name = args[1].toUtf8();
+    const RecordCheck check = CheckNewRecord(name, args[2].toUtf8(), args[3].toUtf8());
     if (!check.record)
         return refuse(check.refusal);
-    InsertRecord(category, toView(check.record->name), check.record->birth, check.record->death);
+    const QByteArrayView trimmed = check.record->name;
+    InsertRecord(category, {trimmed.data(), std::size_t(trimmed.size())}, check.record->birth, check.record->death);
     writeOut(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(check.record->name)) + u'\n');
     return Success;
 }
@@ -239,8 +241,11 @@ int runImport(const QStringList &args)
     }
 
     QStringList problems;
-    QByteArrayList lines;
-    lines.reserve(table.rowCount());
+    // The new lines, one after another in one buffer.
+    QByteArray records;
+    records.reserve(qsizetype(bytes.size()) + 16 * table.rowCount());
+    std::vector<qsizetype> ends;
+    ends.reserve(std::size_t(table.rowCount()));
     const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
     for (qsizetype row = first; row < table.rowCount(); ++row) {
         if (table.fieldCount(row) < needed) {
@@ -258,13 +263,22 @@ int runImport(const QStringList &args)
                                 .arg(VelmoraConst::message(check.refusal)));
             continue;
         }
-        lines.append(FormatRecord(toView(check.record->name), check.record->birth, check.record->death));
+        const QByteArrayView name = check.record->name;
+        AppendRecord(records, {name.data(), std::size_t(name.size())}, check.record->birth, check.record->death);
+        ends.push_back(records.size());
     }
     if (!problems.isEmpty()) {
         for (const QString &problem : problems)
             writeError(problem);
         writeError(QStringLiteral("nothing imported: %1 bad rows").arg(problems.size()));
         return Refused;
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(ends.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        lines.emplace_back(records.constData() + start, std::size_t(end - start));
+        start = end;
     }
     const InsertCount count = InsertLines(listFileName(category), lines, LineCollator());
     writeOut(QStringLiteral("Records added to %2: %1; already there: %3.\n")

@@ -55,16 +55,23 @@ ListText ReadRecords(ArtistCategory category)
     return readListText(listFileName(category));
 }
 
-QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death)
+void AppendRecord(QByteArray &lines, std::string_view name, qint32 birth, qint32 death)
 {
-    QByteArray line(qsizetype(name.size()) + 27, Qt::Uninitialized);
-    char *p = std::copy(name.begin(), name.end(), line.data());
+    const qsizetype start = lines.size();
+    lines.resize(start + qsizetype(name.size()) + 27); // two signed 32-bit years and three semicolons
+    char *p = std::copy(name.begin(), name.end(), lines.data() + start);
     *p++ = ';';
     p = std::to_chars(p, p + 11, birth).ptr;
     *p++ = ';';
     p = std::to_chars(p, p + 11, death).ptr;
     *p++ = ';';
-    line.truncate(p - line.constData());
+    lines.truncate(p - lines.constData());
+}
+
+QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death)
+{
+    QByteArray line;
+    AppendRecord(line, name, birth, death);
     return line;
 }
 
@@ -267,7 +274,8 @@ void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 
 } // namespace
 
-InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines, const LineCollator &collator)
+InsertCount InsertLines(const QString &fileName, const std::vector<std::string_view> &newLines,
+                        const LineCollator &collator)
 {
     EnsureListFile(fileName);
     const QString target = writeTarget(fileName);
@@ -281,7 +289,7 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
     const std::vector<std::string_view> &currentLines = current.lines();
     const auto lineLess = [&](std::string_view a, std::string_view b) { return collator.compareLines(a, b) < 0; };
     if (newLines.size() == 1 && std::is_sorted(currentLines.begin(), currentLines.end(), lineLess)) {
-        const std::string_view line = toView(newLines.front());
+        const std::string_view line = newLines.front();
         const auto place = std::upper_bound(currentLines.begin(), currentLines.end(), line, lineLess);
         const bool equalBefore = place != currentLines.begin() && collator.compareLines(*(place - 1), line) == 0;
         const std::string_view *const first = currentLines.data();
@@ -342,7 +350,8 @@ InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines,
 
 void InsertRecord(const QString &fileName, std::string_view name, qint32 birth, qint32 death)
 {
-    InsertLines(fileName, {FormatRecord(name, birth, death)}, LineCollator());
+    const QByteArray line = FormatRecord(name, birth, death);
+    InsertLines(fileName, {toView(line)}, LineCollator());
 }
 
 void InsertRecord(ArtistCategory category, std::string_view name, qint32 birth, qint32 death)

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <string_view>
+#include <vector>
 
 class LineCollator;
 
@@ -34,6 +35,8 @@ void InsertRecord(const QString &fileName, std::string_view name, qint32 birth, 
 
 // The record line an insert writes.
 QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death);
+// The same, appended to a buffer of many.
+void AppendRecord(QByteArray &lines, std::string_view name, qint32 birth, qint32 death);
 
 struct InsertCount
 {
@@ -42,4 +45,5 @@ struct InsertCount
 };
 
 // Adds many lines in one sorted rewrite, under the same lock and with the same rules as InsertRecord.
-InsertCount InsertLines(const QString &fileName, const QByteArrayList &newLines, const LineCollator &collator);
+InsertCount InsertLines(const QString &fileName, const std::vector<std::string_view> &newLines,
+                        const LineCollator &collator);

@@ -54,5 +54,5 @@ RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArray
     const std::optional<qint32> deathYear = year(death);
     if (!deathYear)
         return {std::nullopt, DeathNotANumber};
-    return {NewRecord{trimmed.toByteArray(), *birthYear, *deathYear}, nullptr};
+    return {NewRecord{trimmed, *birthYear, *deathYear}, nullptr};
 }

@@ -11,7 +11,7 @@
 // field of one line, and both years must be integers. Texts are UTF-8.
 struct NewRecord
 {
-    QByteArray name; // trimmed
+    QByteArrayView name; // trimmed: a view into the name that was checked
     qint32 birth = 0;
     qint32 death = 0;
 };

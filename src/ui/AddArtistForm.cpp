@@ -102,14 +102,15 @@ void TfAddPerson::btnAddRecordClick()
                          VelmoraConst::message(VelmoraConst::UnexpectedType));
         return;
     }
-    const RecordCheck check
-        = CheckNewRecord(edtName->text().toUtf8(), edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
+    const QByteArray name = edtName->text().toUtf8();
+    const RecordCheck check = CheckNewRecord(name, edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
     if (!check.record) {
         inform(check.refusal);
         return;
     }
     const NewRecord &record = *check.record;
-    InsertRecord(AllCategories[std::size_t(type)], toView(record.name), record.birth, record.death);
+    InsertRecord(AllCategories[std::size_t(type)], {record.name.data(), std::size_t(record.name.size())}, record.birth,
+                 record.death);
     inform(VelmoraConst::RecordInserted, QString::fromUtf8(record.name));
 }
 
