@@ -263,11 +263,16 @@ void TestCli::importBadRowChangesNothing()
 
 void TestCli::importFromStandardInput()
 {
-    const Run run = cli({"import", "painter", "-"}, "Claude Monet;1840;1926\nEdgar Degas;1834;1917\n");
+    // Semicolons as separators, no header, and Windows-1252 text: stored as UTF-8.
+    const Run run = cli({"import", "painter", "-"},
+                        "Claude Monet;1840;1926\nEdgar Degas;1834;1917\n\xc9lisabeth Vig\xe9"
+                        "e Le Brun;1755;1842\n");
     QCOMPARE(run.status, 0);
     QCOMPARE(readAll("Painters.txt"),
              QByteArray("Albrecht D\xfcrer;1471;1528;\r\nClaude Monet;1840;1926;\r\n"
-                        "Edgar Degas;1834;1917;\r\nEug\xe8ne Delacroix;1798;1863;\r\n"));
+                        "Edgar Degas;1834;1917;\r\nEug\xe8ne Delacroix;1798;1863;\r\n"
+                        "\xc3\x89lisabeth Vig\xc3\xa9"
+                        "e Le Brun;1755;1842;\r\n"));
 }
 
 void TestCli::exportRecords()
