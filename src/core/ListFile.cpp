@@ -81,7 +81,28 @@ struct SortedLine
 {
     std::string_view bytes;
     std::string_view key; // the collator's key
+    quint64 head = 0; // a byte key's first eight bytes, big-endian: most comparisons end there
 };
+
+quint64 headOf(std::string_view key)
+{
+    quint64 head = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0);
+    return head;
+}
+
+// The order of the keys: byte keys by their heads first; equal heads fall back to the whole
+// keys, so the zero padding of a short key never decides.
+auto keyOrder(const LineCollator &collator)
+{
+    const bool byHead = !collator.hasSortKeys();
+    return [&collator, byHead](const SortedLine &a, const SortedLine &b) {
+        if (byHead && a.head != b.head)
+            return a.head < b.head;
+        return collator.compareKeys(a.key, b.key) < 0;
+    };
+}
 
 // The keys of many lines in one allocation: tens of thousands of small strings would
 // cost more than the sort.
@@ -109,8 +130,8 @@ public:
         qsizetype start = 0;
         std::size_t i = 0;
         for (const auto &line : lines) {
-            m_lines.push_back({std::string_view(line.data(), std::size_t(line.size())),
-                               std::string_view(m_keys.constData() + start, std::size_t(ends[i] - start))});
+            const std::string_view key(m_keys.constData() + start, std::size_t(ends[i] - start));
+            m_lines.push_back({std::string_view(line.data(), std::size_t(line.size())), key, headOf(key)});
             start = ends[i++];
         }
     }
@@ -247,7 +268,7 @@ void replaceFile(const QString &fileName, const QString &target, const QByteArra
 
 void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 {
-    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) < 0; };
+    const auto less = keyOrder(collator);
     if (std::is_sorted(lines.begin(), lines.end(), less))
         return;
     if (!collator.hasSortKeys()) {
@@ -308,7 +329,7 @@ InsertCount InsertLines(const QString &fileName, const std::vector<std::string_v
 
     LineKeys additionKeys(newLines, collator);
     std::vector<SortedLine> &additions = additionKeys.lines();
-    const auto less = [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) < 0; };
+    const auto less = keyOrder(collator);
     std::stable_sort(additions.begin(), additions.end(), less);
 
     // Each new line goes before the first greater line, unless the line before that compares equal.
