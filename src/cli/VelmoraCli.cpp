@@ -270,7 +270,7 @@ int runImport(const QStringList &args)
     if (!problems.isEmpty()) {
         for (const QString &problem : problems)
             writeError(problem);
-        writeError(QStringLiteral("nothing imported: %1 bad rows").arg(problems.size()));
+        writeError(QStringLiteral("nothing imported; rows refused: %1").arg(problems.size()));
         return Refused;
     }
     std::vector<std::string_view> lines;
