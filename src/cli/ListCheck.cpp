@@ -84,13 +84,9 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
     }
 
     // The order an insert would give, line by line; one report for the whole file.
-    std::vector<QString> texts;
-    texts.reserve(lines.size());
-    for (const std::string_view line : lines)
-        texts.push_back(DecodeListText(line));
     qsizetype firstOut = -1, outOfOrder = 0;
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-        if (collator.compare(texts[i - 1], texts[i]) > 0) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (collator.compareLines(lines[i - 1], lines[i]) > 0) {
             if (firstOut < 0)
                 firstOut = qsizetype(i);
             ++outOfOrder;

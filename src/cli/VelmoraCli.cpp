@@ -127,20 +127,24 @@ void printResults(const ResultLists &results, bool json)
 }
 
 // The bytes the window would look up for a name typed as text: the entry whose text it is,
-// Windows-1252 entries included.
-QByteArray nameBytes(ArtistCategory category, const QString &name)
+// Windows-1252 entries included. None when no entry has that name.
+std::optional<QByteArray> entryNamed(const NameList &names, const QString &name)
 {
     const QByteArray utf8 = name.toUtf8();
-    const NameList names = LoadNames(category);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i] == toView(utf8))
-            return utf8;
+    if (std::find(names.begin(), names.end(), toView(utf8)) != names.end())
+        return utf8;
+    for (const std::string_view entry : names) {
+        if (DecodeListText(entry) == name)
+            return toBytes(entry);
     }
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (DecodeListText(names[i]) == name)
-            return toBytes(names[i]);
-    }
-    return utf8;
+    return std::nullopt;
+}
+
+// As at the window's start, a missing list is created empty.
+void ensureAllLists()
+{
+    for (const ArtistCategory category : AllCategories)
+        EnsureListFile(category);
 }
 
 int runYear(const QStringList &args, bool json)
@@ -148,9 +152,7 @@ int runYear(const QStringList &args, bool json)
     const std::optional<qint32> year = ParseYear(toView(args.value(0).toUtf8()));
     if (!year)
         throw UsageFailure{QStringLiteral("\"%1\" is not a year").arg(args.value(0))};
-    // As at the window's start, a missing list is created empty.
-    for (const ArtistCategory category : AllCategories)
-        EnsureListFile(category);
+    ensureAllLists();
     ResultLists results;
     ShowContemporaries({*year, *year}, results);
     printResults(results, json);
@@ -160,17 +162,14 @@ int runYear(const QStringList &args, bool json)
 int runArtist(const QStringList &args, bool json)
 {
     const ArtistCategory category = categoryArgument(args[0]);
-    // As at the window's start, a missing list is created empty.
-    for (const ArtistCategory each : AllCategories)
-        EnsureListFile(each);
-    const QByteArray name = nameBytes(category, args[1]);
-    const NameList names = LoadNames(category);
-    if (std::find(names.begin(), names.end(), toView(name)) == names.end())
+    ensureAllLists();
+    const std::optional<QByteArray> entry = entryNamed(LoadNames(category), args[1]);
+    if (!entry)
         writeError(QStringLiteral("no artist named \"%1\" in %2; showing the span 0 to 0, as the window would")
                        .arg(args[1], listFileName(category)));
-    const YearSpan span = ArtistSpan(category, toView(name));
+    const QByteArray name = entry.value_or(args[1].toUtf8());
     ResultLists results;
-    ShowContemporaries(span, results);
+    ShowForArtist(category, toView(name), results);
     printResults(results, json);
     return Success;
 }

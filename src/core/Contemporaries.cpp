@@ -51,12 +51,8 @@ YearSpan ArtistSpan(ArtistCategory category, std::string_view name)
     // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
     FileBuffer &buffer = readBuffer();
     buffer.read(listFileName(category));
-    YearSpan span;
-    forEachRecord(buffer.text(), [&](const RecordFields &fields) {
-        if (fields.name == name)
-            span = {YearValue(fields.birth), YearValue(fields.death)};
-    });
-    return span;
+    const RecordFields fields = LastRecordNamed(buffer.text(), name);
+    return {YearValue(fields.birth), YearValue(fields.death)};
 }
 
 void ShowForArtist(ArtistCategory category, std::string_view name, ResultLists &results)

@@ -20,10 +20,8 @@ LineCollator::LineCollator(const QLocale &locale)
 
 int LineCollator::compare(const QString &a, const QString &b) const
 {
-    QByteArray keyA, keyB;
-    appendTextKey(keyA, a);
-    appendTextKey(keyB, b);
-    return compareKeys({keyA.constData(), std::size_t(keyA.size())}, {keyB.constData(), std::size_t(keyB.size())});
+    const QByteArray utf8A = a.toUtf8(), utf8B = b.toUtf8();
+    return compareLines({utf8A.constData(), std::size_t(utf8A.size())}, {utf8B.constData(), std::size_t(utf8B.size())});
 }
 
 int LineCollator::compareLines(std::string_view a, std::string_view b) const
@@ -60,16 +58,6 @@ QStringView utf16(std::string_view key)
 }
 
 } // namespace
-
-void LineCollator::appendTextKey(QByteArray &keys, const QString &text) const
-{
-    if (m_collator) {
-        keys.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
-        return;
-    }
-    const QByteArray utf8 = text.toUtf8();
-    appendKey(keys, {utf8.constData(), std::size_t(utf8.size())});
-}
 
 namespace {
 
@@ -127,7 +115,8 @@ char *appendFoldedUtf8(char *out, std::string_view line)
 void LineCollator::appendKey(QByteArray &keys, std::string_view line) const
 {
     if (m_collator) {
-        appendTextKey(keys, DecodeListText(line));
+        const QString text = DecodeListText(line);
+        keys.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
         return;
     }
     // Folding changes the length of a few characters' UTF-8, never beyond three bytes a byte.

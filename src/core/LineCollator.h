@@ -36,7 +36,5 @@ public:
     static QLocale userCollationLocale();
 
 private:
-    void appendTextKey(QByteArray &keys, const QString &text) const;
-
     std::optional<QCollator> m_collator; // empty for the C locale
 };

@@ -217,6 +217,7 @@ void checkWritable(const QString &fileName, const QString &target)
 // content stays whole until the new one is complete on disk.
 void replaceFile(const QString &fileName, const QString &target, const QByteArray &text)
 {
+    checkWritable(fileName, target);
     const QByteArray targetPath = QFile::encodeName(target);
     QByteArray temporaryPath = targetPath + ".XXXXXX";
     const int fd = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
@@ -316,7 +317,6 @@ InsertCount InsertLines(const QString &fileName, const std::vector<std::string_v
         const std::string_view *const first = currentLines.data();
         const std::string_view *const at = first + (place - currentLines.begin());
         const std::string_view *const added = &line;
-        checkWritable(fileName, target);
         replaceFile(fileName, target,
                     joinListLines({LineRange(first, at), LineRange(added, equalBefore ? added : added + 1),
                                    LineRange(at, first + currentLines.size())}));
@@ -364,7 +364,6 @@ InsertCount InsertLines(const QString &fileName, const std::vector<std::string_v
     for (const SortedLine *line : merged)
         text.push_back(line->bytes);
 
-    checkWritable(fileName, target);
     replaceFile(fileName, target, joinListLines(text));
     return count;
 }

@@ -26,6 +26,8 @@ NameList::NameList(const QString &fileName)
 {
     m_bytes.read(fileName);
     const std::string_view text = m_bytes.text();
+    if (text.size() >= std::numeric_limits<quint32>::max())
+        throw ListFileError::cannotOpen(fileName, EFBIG); // the line starts are 32-bit offsets
     m_lineStarts.reserve(text.size() / 24 + 1);
     forEachTerminatedLine(text,
                           [&](std::string_view line) { m_lineStarts.push_back(quint32(line.data() - text.data())); });
@@ -51,6 +53,16 @@ std::string_view NameList::operator[](qsizetype i) const
     if (*stop != ';')
         return {};
     return {reinterpret_cast<const char *>(start), std::size_t(stop - start)};
+}
+
+RecordFields LastRecordNamed(std::string_view text, std::string_view name)
+{
+    RecordFields last;
+    forEachRecord(text, [&](const RecordFields &fields) {
+        if (fields.name == name)
+            last = fields;
+    });
+    return last;
 }
 
 QByteArrayList NameList::toList() const
@@ -105,10 +117,6 @@ struct FileDescriptor
     }
 };
 
-} // namespace
-
-namespace {
-
 // Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
 // Returns the file's size.
 template <typename Grow>
@@ -125,8 +133,6 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow)
         throw ListFileError::cannotOpen(fileName, errno);
     if (S_ISDIR(status.st_mode))
         throw ListFileError::cannotOpen(fileName, EISDIR);
-    if (status.st_size >= std::numeric_limits<quint32>::max())
-        throw ListFileError::cannotOpen(fileName, EFBIG); // name lists count in 32-bit offsets
 
     std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
     char *data = grow(capacity);
@@ -153,20 +159,13 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow)
 QByteArray readFileBytes(const QString &fileName)
 {
     QByteArray bytes;
-    readFileBytes(fileName, bytes);
-    return bytes;
-}
-
-void readFileBytes(const QString &fileName, QByteArray &bytes)
-{
     const std::size_t size = readWholeFile(fileName, [&](std::size_t capacity) {
-        const bool fresh = std::size_t(bytes.capacity()) < capacity;
         bytes.resize(qsizetype(capacity));
-        if (fresh)
-            adviseHugePages(bytes.data(), capacity);
+        adviseHugePages(bytes.data(), capacity);
         return bytes.data();
     });
     bytes.truncate(qsizetype(size));
+    return bytes;
 }
 
 FileBuffer::~FileBuffer()

@@ -15,29 +15,11 @@
 #include <utility>
 #include <vector>
 
-// Calls f(line) for every line of a list file's bytes. A line ends at CR, LF or NUL; after it one
-// CR, then one LF, are skipped. A last line without terminator still counts. The first NUL ends
-// the text. Returns true when a NUL cut the text short.
-template <typename F>
-bool forEachLine(std::string_view text, F &&f)
-{
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    while (p != end && *p != '\0') {
-        const char *const start = p;
-        while (p != end && *p != '\r' && *p != '\n' && *p != '\0')
-            ++p;
-        f(std::string_view(start, static_cast<std::size_t>(p - start)));
-        if (p != end && *p == '\r')
-            ++p;
-        if (p != end && *p == '\n')
-            ++p;
-    }
-    return p != end;
-}
-
-// The same over text that a NUL byte follows: the C library's vectorised strcspn finds each
-// line's end, stopping at a NUL inside the text or at the end alike.
+// Calls f(line) for every line of a list file's bytes, which a NUL byte must follow. A line ends
+// at CR, LF or NUL; after it one CR, then one LF, are skipped. A last line without terminator
+// still counts. The first NUL ends the text. Returns true when a NUL cut the text short.
+// The C library's vectorised strcspn finds each line's end, stopping at a NUL inside the text
+// or at the end alike.
 template <typename F>
 bool forEachTerminatedLine(std::string_view text, F &&f)
 {
@@ -81,25 +63,30 @@ inline constexpr auto StopBytes = [] {
     return stops;
 }();
 
-// The first stop byte at or after p; the NUL that ends every QByteArray stops it at end.
-inline const unsigned char *findStop(const unsigned char *p, const unsigned char *end)
+// The stop bytes among the 16 at p, one bit each.
+inline unsigned stopMask16(const unsigned char *p)
 {
 #if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi8(';');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, semicolon), _mm_cmpeq_epi8(chunk, cr)),
-                                           _mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, nul)));
-        if (const int bits = _mm_movemask_epi8(stops))
-            return p + __builtin_ctz(unsigned(bits));
-        p += 16;
-    }
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r'))),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(chunk, _mm_setzero_si128())));
+    return unsigned(_mm_movemask_epi8(stops));
 #else
-    Q_UNUSED(end);
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i)
+        mask |= unsigned(StopBytes[p[i]]) << i;
+    return mask;
 #endif
+}
+
+// The first stop byte at or after p; the NUL that follows the text stops it at end.
+inline const unsigned char *findStop(const unsigned char *p, const unsigned char *end)
+{
+    for (; end - p >= 16; p += 16) {
+        if (const unsigned bits = stopMask16(p))
+            return p + __builtin_ctz(bits);
+    }
     while (!StopBytes[*p])
         ++p;
     return p;
@@ -108,25 +95,10 @@ inline const unsigned char *findStop(const unsigned char *p, const unsigned char
 // The stop bytes among the 64 at p, one bit each.
 inline quint64 stopMask(const unsigned char *p)
 {
-#if defined(__SSE2__)
-    const __m128i semicolon = _mm_set1_epi8(';');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
     quint64 mask = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, semicolon), _mm_cmpeq_epi8(chunk, cr)),
-                                           _mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, nul)));
-        mask |= quint64(unsigned(_mm_movemask_epi8(stops))) << (16 * i);
-    }
+    for (int i = 0; i < 4; ++i)
+        mask |= quint64(stopMask16(p + 16 * i)) << (16 * i);
     return mask;
-#else
-    quint64 mask = 0;
-    for (int i = 0; i < 64; ++i)
-        mask |= quint64(StopBytes[p[i]]) << i;
-    return mask;
-#endif
 }
 
 } // namespace ListTextDetail
@@ -186,6 +158,10 @@ void forEachRecord(const QByteArray &bytes, F &&f)
 {
     forEachRecord(std::string_view(bytes.constData(), std::size_t(bytes.size())), std::forward<F>(f));
 }
+
+// The fields of the last line whose name is exactly name, byte for byte; all empty when no line
+// has it. The text must be followed by a NUL byte.
+RecordFields LastRecordNamed(std::string_view text, std::string_view name);
 
 // A whole file's bytes in memory that the kernel may back with huge pages, always followed by
 // a NUL byte. Reading many megabytes into fresh memory 4 KiB page by page costs more than
@@ -290,9 +266,6 @@ private:
 
 // The whole file as bytes; raises the open error when it cannot be read.
 QByteArray readFileBytes(const QString &fileName);
-
-// The same into a buffer whose memory is reused.
-void readFileBytes(const QString &fileName, QByteArray &bytes);
 
 inline ListText readListText(const QString &fileName)
 {

@@ -106,27 +106,22 @@ bool IsYearKey(QChar key)
 
 namespace {
 
-QByteArray lookupField(const QString &fileName, std::string_view name, int fieldNumber)
+QByteArray lookupField(const QString &fileName, std::string_view name, std::string_view RecordFields::*field)
 {
     const QByteArray bytes = readFileBytes(fileName);
-    std::string_view result;
-    forEachRecord(bytes, [&](const RecordFields &fields) {
-        if (fields.name == name)
-            result = fieldNumber == 2 ? fields.birth : fields.death;
-    });
-    return toBytes(result);
+    return toBytes(LastRecordNamed(toView(bytes), name).*field);
 }
 
 } // namespace
 
 QByteArray LookupBirthYear(const QString &fileName, std::string_view name)
 {
-    return lookupField(fileName, name, 2);
+    return lookupField(fileName, name, &RecordFields::birth);
 }
 
 QByteArray LookupDeathYear(const QString &fileName, std::string_view name)
 {
-    return lookupField(fileName, name, 3);
+    return lookupField(fileName, name, &RecordFields::death);
 }
 
 bool IsValidUtf8(std::string_view bytes)

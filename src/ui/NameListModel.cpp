@@ -49,16 +49,14 @@ int NameListModel::findPrefix(QStringView prefix) const
         if (asciiPrefix) {
             if (name.size() < length)
                 continue;
-            bool ascii = true, equal = true;
-            for (std::size_t i = 0; i < length && equal; ++i) {
-                ascii = ascii && static_cast<unsigned char>(name[i]) < 0x80;
-                equal = !ascii || asciiLower(name[i]) == folded[qsizetype(i)];
-            }
-            if (ascii) {
-                if (equal)
-                    return row;
-                continue;
-            }
+            std::size_t i = 0;
+            while (i < length && static_cast<unsigned char>(name[i]) < 0x80
+                   && asciiLower(name[i]) == folded[qsizetype(i)])
+                ++i;
+            if (i == length)
+                return row;
+            if (static_cast<unsigned char>(name[i]) < 0x80)
+                continue; // an ASCII letter that differs
         }
         if (DecodeListText(name).startsWith(prefix, Qt::CaseInsensitive))
             return row;

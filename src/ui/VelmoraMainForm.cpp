@@ -211,8 +211,7 @@ void TfContemporaries::ResetControls(const QString &keepName)
         model->clear();
 }
 
-void TfContemporaries::showQuery(ResultListModel::Query kind, YearSpan span,
-                                 const std::function<void(ResultLists &)> &query)
+void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span)
 {
     for (ResultListModel *model : m_results)
         model->setQuery(kind, span);
@@ -221,7 +220,7 @@ void TfContemporaries::showQuery(ResultListModel::Query kind, YearSpan span,
         for (std::size_t i = 0; i < found.size(); ++i)
             m_results[i]->append(found[i]);
     });
-    query(found);
+    ShowContemporaries(span, found);
 }
 
 void TfContemporaries::selectorChanged(ArtistCategory category)
@@ -231,8 +230,7 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
         return;
     ResetControls(changed->objectName());
     // ShowForArtist in its two steps, so the result lists know the span for their hints.
-    const YearSpan span = ArtistSpan(category, changed->selectedNameBytes());
-    showQuery(ResultListModel::Query::Artist, span, [&](ResultLists &found) { ShowContemporaries(span, found); });
+    showContemporaries(ResultListModel::Query::Artist, ArtistSpan(category, changed->selectedNameBytes()));
 }
 
 void TfContemporaries::cmbxAuthorsChange()
@@ -264,9 +262,7 @@ void TfContemporaries::ShowForYear()
 {
     ResetControls(QStringLiteral("edtYear"));
     const qint32 year = YearValue(toView(edtYear->text().toUtf8()));
-    showQuery(ResultListModel::Query::Year, {year, year}, [&](ResultLists &found) {
-        ShowContemporaries({year, year}, found);
-    });
+    showContemporaries(ResultListModel::Query::Year, {year, year});
 }
 
 void TfContemporaries::edtYearExit()

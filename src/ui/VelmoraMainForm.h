@@ -61,8 +61,8 @@ private:
     void ResetControls(const QString &keepName);
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
-    // Runs a query and shows its hits, also those found before a failure.
-    void showQuery(ResultListModel::Query kind, YearSpan span, const std::function<void(ResultLists &)> &query);
+    // Runs ShowContemporaries and shows its hits, also those found before a failure.
+    void showContemporaries(ResultListModel::Query kind, YearSpan span);
 
     void createControls();
     void setTabOrder();

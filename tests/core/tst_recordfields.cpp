@@ -174,9 +174,9 @@ void TestRecordFields::lineReading()
     QFETCH(QByteArrayList, lines);
     QFETCH(bool, cutAtNul);
 
-    // Both readers: over any bytes, and the faster one over a QByteArray.
+    // The reader itself, and the list of lines built with it.
     QByteArrayList read;
-    const bool cut = forEachLine(toView(bytes), [&](std::string_view line) { read.append(toBytes(line)); });
+    const bool cut = forEachLine(bytes, [&](std::string_view line) { read.append(toBytes(line)); });
     QCOMPARE(read, lines);
     QCOMPARE(cut, cutAtNul);
 

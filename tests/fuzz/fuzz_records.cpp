@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool modelCut = false;
     const std::vector<std::string> expected = modelLines(text, modelCut);
 
-    std::vector<std::string> viewLines;
-    const bool viewCut = forEachLine(std::string_view(text), [&](std::string_view l) { viewLines.emplace_back(l); });
-    if (viewLines != expected || viewCut != modelCut)
-        mismatch("forEachLine(string_view)");
-
     const QByteArray bytes(text.data(), qsizetype(text.size()));
+    std::vector<std::string> readLines;
+    const bool readCut = forEachLine(bytes, [&](std::string_view l) { readLines.emplace_back(l); });
+    if (readLines != expected || readCut != modelCut)
+        mismatch("forEachLine");
+
     const ListText listText(bytes);
     if (listText.lines().size() != expected.size() || listText.cutAtNul() != modelCut)
         mismatch("ListText");
