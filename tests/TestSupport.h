@@ -2,6 +2,8 @@
 
 // What the test suites share: a temporary working folder, and whole-file reads and writes.
 
+#include "ArtistCategory.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -29,6 +31,16 @@ private:
     QTemporaryDir m_folder;
     bool m_entered = false;
 };
+
+// Copies the six list files of a fixture folder into the current folder.
+inline bool copyLists(const QString &fixtureFolder)
+{
+    for (const ArtistCategory category : AllCategories) {
+        if (!QFile::copy(fixtureFolder + u'/' + listFileName(category), listFileName(category)))
+            return false;
+    }
+    return true;
+}
 
 inline QByteArray readAll(const QString &fileName)
 {

@@ -56,9 +56,7 @@ private:
 void TestMainWindow::init()
 {
     QVERIFY(m_folder.emplace().isValid());
-    for (const ArtistCategory category : AllCategories)
-        QVERIFY(
-            QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/window/") + listFileName(category), listFileName(category)));
+    QVERIFY(copyLists(QStringLiteral(VELMORA_TEST_DATA "/window")));
     m_recorder.emplace();
 }
 
