@@ -1,0 +1,70 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for velmora-cli: commands, categories, options, and file names for import.
+# Installed as /usr/share/bash-completion/completions/velmora-cli, loaded when first needed.
+
+_velmora_cli()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local commands='year artist add import export check find remove edit chart'
+    local categories='author poet playwright musician painter photographer
+                      Authors Poets Playwrights Musicians Painters Photographers'
+    COMPREPLY=()
+
+    # --dir DIR and --dir=DIR (bash splits the latter at "=").
+    if [[ $prev == --dir ]] || [[ $prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --dir ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+        return
+    fi
+
+    # The command is the first word that is neither an option nor --dir's value; what follows
+    # it are its arguments.
+    local command='' arguments=0 i word
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ $word == --dir ]]; then
+            ((++i))
+        elif [[ $word == --dir= || $word == = ]]; then
+            [[ $word == = ]] && ((++i))
+        elif [[ $word == -[0-9]* ]]; then
+            [[ -n $command ]] && ((++arguments))
+        elif [[ $word == -* ]]; then
+            :
+        elif [[ -z $command ]]; then
+            command=$word
+        else
+            ((++arguments))
+        fi
+    done
+
+    # A year before 1 ("-43") is an argument, not an option.
+    if [[ $cur == -* && $cur != -[0-9]* ]]; then
+        local options='--dir --help'
+        case $command in
+            '') options='--dir --help --help-all --version' ;;
+            year | artist) options+=' --json' ;;
+            export) options+=' --csv --json' ;;
+        esac
+        [[ $command:$arguments == import:1 ]] && options+=' -'
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        return
+    fi
+
+    if [[ -z $command ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$cur")
+        return
+    fi
+
+    case $command:$arguments in
+        artist:0 | add:0 | import:0 | export:0 | remove:0 | edit:0)
+            mapfile -t COMPREPLY < <(compgen -W "$categories" -- "$cur")
+            ;;
+        import:1)
+            # A CSV or TSV file, or - for standard input.
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            [[ -z $cur ]] && COMPREPLY+=(-)
+            ;;
+    esac
+}
+complete -F _velmora_cli velmora-cli

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# velmora-cli's bash completion: commands, categories, options and file names, by the position
+# of the word being completed.
+#   test_completion.sh COMPLETION_FILE
+set -uo pipefail
+script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# shellcheck source=/dev/null
+source "$script" || fail "$script does not load"
+complete -p velmora-cli | grep -q -- '-F _velmora_cli' || fail "velmora-cli is not bound to _velmora_cli"
+
+# Completes the last word of a command line (written as words) and prints the candidates sorted.
+completions() {
+    COMP_WORDS=("$@")
+    COMP_CWORD=$(($# - 1))
+    COMPREPLY=()
+    _velmora_cli
+    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+}
+
+expect() {
+    local want=$1
+    shift
+    local got
+    got=$(completions "$@")
+    [ "$got" = "$want" ] || fail "'$*': expected '$want', got '$got'"
+}
+
+mkdir -p "$work/lists/old" "$work/lists/new"
+touch "$work/dutch.csv" "$work/dutch.tsv"
+cd "$work"
+
+# Commands, those to come included, and the options before a command.
+expect "add artist chart check edit export find import remove year" velmora-cli ""
+expect "chart check" velmora-cli ch
+expect "edit export" velmora-cli --dir lists e
+expect "--dir --help --help-all --version" velmora-cli --
+expect "--version" velmora-cli --v
+
+# Categories: type words in lower case, captions capitalised.
+expect "painter photographer playwright poet" velmora-cli artist p
+expect "Painters Photographers Playwrights Poets" velmora-cli add P
+expect "author" velmora-cli --dir lists export a
+expect "musician" velmora-cli remove mu
+expect "Authors" velmora-cli edit Au
+# Names and years are free text.
+expect "" velmora-cli artist poet ""
+expect "" velmora-cli add poet Virgil -70 ""
+
+# Each command's options; a year before 1 is not an option.
+expect "--csv" velmora-cli export poet --c
+expect "--dir --help --json" velmora-cli year --
+expect "--dir --help --json" velmora-cli artist poet "John Keats" --
+expect "--dir --help" velmora-cli add --
+expect "" velmora-cli year -4
+
+# File names for import, - for standard input; folders for --dir, also as --dir=.
+expect "- dutch.csv dutch.tsv lists" velmora-cli import painter ""
+expect "dutch.csv dutch.tsv" velmora-cli import painter du
+expect "- --dir --help" velmora-cli import painter -
+expect "" velmora-cli import painter dutch.csv ""
+expect "lists/new lists/old" velmora-cli --dir lists/
+expect "lists/new lists/old" velmora-cli year 1750 --dir = lists/
+expect "lists" velmora-cli --dir ""
+echo "completion ok"
