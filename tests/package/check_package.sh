@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build folder and checks what it would install.
+# Builds the Debian package from a configured build folder and checks what it would install:
+# the files, lintian, the programs' hardening, the manual pages, shell completion, copyright and
+# changelog, the menu entry and the AppStream metainfo.
 #   check_package.sh BUILD_FOLDER
-# Exits 77 (skipped) where the Debian packaging tools are missing.
+# Exits 77 (skipped) where the Debian packaging tools are missing; a check whose tool is
+# missing is skipped with a note.
 set -euo pipefail
 build=$1
+here=$(dirname "$(readlink -f "$0")")
 command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null || { echo "SKIP: dpkg-dev is not installed"; exit 77; }
 
 work=$(mktemp -d)
@@ -11,33 +15,121 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
 deb=$(ls "$work"/velmora_*.deb)
 dpkg-deb -x "$deb" "$work/root"
+root=$work/root
 
 fail() { echo "FAIL: $*"; exit 1; }
+skipped=()
+have() { command -v "$1" >/dev/null || { skipped+=("$2 ($1 missing)"); return 1; }; }
+
 id=io.github.velmora.Velmora
+doc=usr/share/doc/velmora
 for file in usr/bin/Velmora usr/bin/velmora-cli usr/bin/velmora-launcher \
-            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml; do
-    [ -f "$work/root/$file" ] || fail "$file is missing"
+            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+            usr/share/icons/hicolor/scalable/apps/$id.svg \
+            usr/share/bash-completion/completions/velmora-cli usr/share/zsh/vendor-completions/_velmora-cli \
+            $doc/copyright $doc/changelog.gz; do
+    [ -f "$root/$file" ] || fail "$file is missing"
 done
 for size in 16 22 24 32 48 64 128 256; do
-    icon=$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$icon" ] || fail "no ${size}px icon"
     file "$icon" | grep -q "$size x $size" || fail "the ${size}px icon has another size"
 done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 for list in Authors Poets Playwrights Musicians Painters Photographers; do
-    [ "$(wc -l < "$work/root/usr/share/velmora/$list.txt")" -ge 40 ] || fail "$list.txt has fewer than 40 artists"
+    [ "$(wc -l < "$root/usr/share/velmora/$list.txt")" -ge 40 ] || fail "$list.txt has fewer than 40 artists"
 done
-[ -x "$work/root/usr/bin/velmora-launcher" ] || fail "the launcher is not executable"
-grep -q '^Exec=velmora-launcher' "$work/root/usr/share/applications/$id.desktop" || fail "the menu entry bypasses the launcher"
+[ -x "$root/usr/bin/velmora-launcher" ] || fail "the launcher is not executable"
+grep -q '^Exec=velmora-launcher' "$root/usr/share/applications/$id.desktop" || fail "the menu entry bypasses the launcher"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6core6 qt6-qpa-plugins; do
     [[ $depends == *$package* ]] || fail "Depends lacks $package: $depends"
 done
-if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null \
-        || fail "the AppStream metainfo does not validate"
+# Debian wraps the description for display; it must come in lines of at most 80 characters.
+dpkg-deb -f "$deb" Description | awk 'length > 80 { bad = 1 } END { exit bad }' || fail "a description line is too long"
+
+# Copyright: machine-readable, GPL-3.0-or-later, pointing at Debian's copy of the licence.
+copyright=$root/$doc/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not machine-readable"
+grep -qx 'License: GPL-3+' "$copyright" && grep -q '/usr/share/common-licenses/GPL-3' "$copyright" \
+    || fail "the copyright file does not give GPL-3.0-or-later"
+# The changelog: compressed without name or time stamp, its latest entry the package's version.
+changelog=$root/$doc/changelog.gz
+gzip -t "$changelog" || fail "the changelog is not gzip"
+[ "$(od -An -tu1 -j4 -N4 "$changelog" | tr -s ' ')" = " 0 0 0 0" ] || fail "the changelog's gzip holds a time stamp"
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$changelog" | head -1 | grep -q "^velmora ($version) " || fail "the changelog's latest entry is not $version"
+
+# Manual pages: one per program, compressed, readable by man, without groff warnings.
+for page in Velmora velmora-cli velmora-launcher; do
+    manpage=$root/usr/share/man/man1/$page.1.gz
+    [ -f "$manpage" ] || fail "no manual page for $page"
+    gzip -t "$manpage" || fail "$page.1.gz is not gzip"
+    if have man "reading the manual pages"; then
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null) || fail "man cannot show $page.1"
+        [ -z "$warnings" ] || fail "$page.1: $warnings"
+        shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$manpage" 2>/dev/null)
+        grep -q "^NAME" <<<"$shown" && grep -q "^       $page - " <<<"$shown" || fail "$page.1 has no NAME line for $page"
+    fi
+done
+# The page names every command and option velmora-cli's own help does.
+cli_page=$(zcat "$root/usr/share/man/man1/velmora-cli.1.gz")
+for word in year artist add import export check '\\-\\-dir' '\\-\\-json' '\\-\\-csv' '\\-\\-version'; do
+    grep -q -- "$word" <<<"$cli_page" || fail "velmora-cli.1 does not mention $word"
+done
+
+# Shell completion: the bash one completes (tested word by word), the zsh one parses.
+if have bash "bash completion"; then
+    "$here/test_completion.sh" "$root/usr/share/bash-completion/completions/velmora-cli" >/dev/null \
+        || fail "bash completion: $("$here/test_completion.sh" "$root/usr/share/bash-completion/completions/velmora-cli")"
 fi
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "the desktop entry does not validate"
+# bash-completion finds it by the command's name under XDG_DATA_DIRS.
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+    XDG_DATA_DIRS=$root/usr/share HOME=$work bash -c 'source /usr/share/bash-completion/bash_completion
+        __load_completion velmora-cli && complete -p velmora-cli' | grep -q -- '-F _velmora_cli' \
+        || fail "bash-completion does not load the completion for velmora-cli"
+else
+    skipped+=("loading by bash-completion (bash-completion missing)")
+fi
+head -1 "$root/usr/share/zsh/vendor-completions/_velmora-cli" | grep -qx '#compdef velmora-cli' \
+    || fail "the zsh completion does not declare #compdef velmora-cli"
+if have zsh "zsh completion"; then
+    zsh -n "$root/usr/share/zsh/vendor-completions/_velmora-cli" || fail "the zsh completion does not parse"
+    zsh -fc 'print -l $fpath' | grep -qx /usr/share/zsh/vendor-completions || fail "zsh does not look in vendor-completions"
+fi
+
+# Hardening: the checks pass on both programs. Fortify needs optimisation, so a Debug build
+# folder's package is checked without it. Control-flow protection is not asked for: Debian 12's
+# C start files lack the CET marking, so no program linked there is marked.
+if have hardening-check "hardening"; then
+    build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+    options=(--nocfprotection)
+    case $build_type in
+        Release | RelWithDebInfo | MinSizeRel) ;;
+        *) options+=(--nofortify) skipped+=("fortify (a $build_type build)") ;;
+    esac
+    hardening-check --quiet "${options[@]}" "$root/usr/bin/Velmora" "$root/usr/bin/velmora-cli" \
+        || fail "hardening-check: $(hardening-check "${options[@]}" "$root/usr/bin/Velmora" "$root/usr/bin/velmora-cli")"
+fi
+
+# lintian: no error and no warning (informational notes may stay).
+if have lintian "lintian"; then
+    lintian_out=$(lintian --info "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+    if grep -q '^[EW]:' <<<"$lintian_out"; then
+        fail "lintian: $lintian_out"
+    fi
+    [ -z "$lintian_out" ] || echo "lintian notes: $lintian_out"
+fi
+
+# AppStream: valid, without errors or warnings (pedantic notes may stay).
+if have appstreamcli "AppStream"; then
+    appstream_out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) \
+        && ! grep -q '^[EW]:' <<<"$appstream_out" || fail "AppStream metainfo: $appstream_out"
+fi
+if have desktop-file-validate "the menu entry"; then
+    desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the desktop entry does not validate"
 fi
 echo "package ok: $(basename "$deb"), Depends: $depends"
+[ ${#skipped[@]} -eq 0 ] || echo "not checked: ${skipped[*]}"
