@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws Velmora's pictures into src/ui/pictures: the 16 x 16, 16-colour button pictures (XPM,
 transparent where the bottom-left pixel's colour is) and the program icon at every desktop size
-(PNG). Run it after changing a design; its output is committed."""
+(PNG). Run it after changing a design; its output is committed. The .svg files beside them are
+the same designs drawn by hand for any scale (velmora.svg is also the installed scalable icon):
+change a design in both."""
 import math
 import os
 import struct
