@@ -5,7 +5,7 @@
 #include "Contemporaries.h"
 #include "LineCollator.h"
 #include "ListFile.h"
-#include "VelmoraUtils.h"
+#include "RecordFormat.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -56,7 +56,7 @@ void generate(const QString &folder)
         QByteArray text;
         for (int i = 0; i < LinesPerFile; ++i) {
             const int birth = birthYear(random);
-            text += FormatRecord(toView(randomName(random)), birth, birth + lifetime(random)) + "\r\n";
+            text += formatRecord(randomName(random), birth, birth + lifetime(random)) + "\r\n";
         }
         QFile file(folder + u'/' + listFileName(category));
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
@@ -126,10 +126,10 @@ void core(const QString &folder)
     print("core_vs_awk", awk / year);
 
     const NameList names = LoadNames(ArtistCategory::Authors);
-    const QByteArray artist = toBytes(names[names.size() / 2]);
+    const QByteArray artist = names[names.size() / 2].toByteArray();
     print("core_artist_query_ms", medianMs([&](int) {
               ResultLists results;
-              ShowForArtist(ArtistCategory::Authors, toView(artist), results);
+              ShowForArtist(ArtistCategory::Authors, artist, results);
           }));
 
     print("core_load_names_ms", medianMs([&](int) {
@@ -145,7 +145,7 @@ void core(const QString &folder)
     InsertRecord(sorted, "Sorting run", 1, 2);
     print("core_insert_sorted_ms", medianMs([&](int run) {
               const QByteArray name = "Inserted " + QByteArray::number(run);
-              InsertRecord(sorted, toView(name), 1400, 1460);
+              InsertRecord(sorted, name, 1400, 1460);
           }));
     print("core_insert_unsorted_ms",
           medianMs(

@@ -1,6 +1,6 @@
 #include "DelimitedReader.h"
 
-#include "VelmoraUtils.h"
+#include "ListEncoding.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ DelimitedTable::DelimitedTable(const QByteArray &bytes)
 {
     if (m_text.startsWith("\xef\xbb\xbf"))
         m_text.remove(0, 3);
-    if (!IsValidUtf8(toView(m_text)))
-        m_text = DecodeListText(toView(m_text)).toUtf8();
+    if (!isValidUtf8(m_text))
+        m_text = decodeListText(m_text).toUtf8();
     const char separator = detectSeparator(m_text);
     const QByteArray &text = m_text;
     const qsizetype size = text.size();

@@ -1,8 +1,10 @@
 #include "ListCheck.h"
 
+#include "FileBuffer.h"
 #include "LineCollator.h"
+#include "ListEncoding.h"
 #include "ListText.h"
-#include "VelmoraUtils.h"
+#include "RecordFormat.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
@@ -11,9 +13,9 @@
 
 namespace {
 
-QString quoted(std::string_view bytes)
+QString quoted(QByteArrayView bytes)
 {
-    return u'"' + DecodeListText(bytes) + u'"';
+    return u'"' + decodeListText(bytes) + u'"';
 }
 
 } // namespace
@@ -24,7 +26,7 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         return {};
     const QByteArray bytes = readFileBytes(fileName);
     const ListText text(bytes);
-    const std::vector<std::string_view> &lines = text.lines();
+    const std::vector<QByteArrayView> &lines = text.lines();
     QStringList problems;
     const auto report = [&](std::size_t index, const QString &problem) {
         problems.append(QStringLiteral("%1:%2: %3").arg(fileName).arg(index + 1).arg(problem));
@@ -32,22 +34,22 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
 
     QHash<QByteArray, std::size_t> firstLineOfName;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+        const QByteArrayView line = lines[i];
         const auto semicolons = std::count(line.begin(), line.end(), ';');
-        const std::string_view name = ExtractField(1, line);
-        if (i == 0 && line.substr(0, 3) == "\xef\xbb\xbf")
+        const QByteArrayView name = ExtractField(1, line);
+        if (i == 0 && line.startsWith("\xef\xbb\xbf"))
             report(i, QStringLiteral("a byte-order mark starts the first name; save the file without one"));
-        if (name.empty())
+        if (name.isEmpty())
             report(i,
-                   line.empty() ? QStringLiteral("an empty line: an artist without a name or years")
-                                : QStringLiteral("an empty name"));
-        if (semicolons < 3 && !line.empty())
+                   line.isEmpty() ? QStringLiteral("an empty line: an artist without a name or years")
+                                  : QStringLiteral("an empty name"));
+        if (semicolons < 3 && !line.isEmpty())
             report(i, QStringLiteral("no final semicolon: the fields it does not end count as empty"));
 
-        const std::string_view birth = ExtractField(2, line);
-        const std::string_view death = ExtractField(3, line);
-        const std::optional<qint32> birthYear = ParseYear(birth);
-        const std::optional<qint32> deathYear = ParseYear(death);
+        const QByteArrayView birth = ExtractField(2, line);
+        const QByteArrayView death = ExtractField(3, line);
+        const std::optional<qint32> birthYear = parseYear(birth);
+        const std::optional<qint32> deathYear = parseYear(death);
         if (semicolons >= 2 && !birthYear)
             report(i, QStringLiteral("the birth year %1 is not an integer; it counts as 0").arg(quoted(birth)));
         if (semicolons >= 3 && !deathYear)
@@ -55,15 +57,15 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         if (birthYear && deathYear && *deathYear < *birthYear)
             report(i, QStringLiteral("the death year %1 is before the birth year %2").arg(*deathYear).arg(*birthYear));
         if (semicolons >= 3) {
-            const std::size_t afterThird = name.size() + birth.size() + death.size() + 3;
+            const qsizetype afterThird = name.size() + birth.size() + death.size() + 3;
             if (afterThird < line.size())
                 report(
                     i,
-                    QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.substr(afterThird))));
+                    QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.sliced(afterThird))));
         }
 
-        if (!name.empty()) {
-            const QByteArray key = toBytes(name);
+        if (!name.isEmpty()) {
+            const QByteArray key = name.toByteArray();
             const auto first = firstLineOfName.constFind(key);
             if (first == firstLineOfName.constEnd())
                 firstLineOfName.insert(key, i);
@@ -77,8 +79,8 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
 
     if (text.cutAtNul()) {
         // The NUL is on the last line read, or starts the line after it.
-        const std::string_view before(bytes.constData(), std::size_t(bytes.indexOf('\0')));
-        const bool startsLine = before.empty() || before.back() == '\r' || before.back() == '\n';
+        const QByteArrayView before(bytes.constData(), bytes.indexOf('\0'));
+        const bool startsLine = before.isEmpty() || before.back() == '\r' || before.back() == '\n';
         report(startsLine ? lines.size() : lines.size() - 1,
                QStringLiteral("a NUL byte ends the readable text here; everything after it is ignored"));
     }

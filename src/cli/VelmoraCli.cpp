@@ -1,14 +1,18 @@
 // velmora-cli: the artist lists and the contemporaries query from a terminal or a script.
 #include "ArtistCategory.h"
+#include "ArtistLists.h"
 #include "Contemporaries.h"
 #include "DelimitedReader.h"
+#include "FileBuffer.h"
 #include "LineCollator.h"
 #include "ListCheck.h"
+#include "ListEncoding.h"
 #include "ListFile.h"
 #include "ListFileError.h"
 #include "RecordCheck.h"
+#include "RecordFormat.h"
+#include "SortedInsert.h"
 #include "VelmoraConst.h"
-#include "VelmoraUtils.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
@@ -49,7 +53,7 @@ QString jsonString(const QString &text)
 
 QString text(QByteArrayView bytes)
 {
-    return DecodeListText({bytes.data(), std::size_t(bytes.size())});
+    return decodeListText(bytes);
 }
 
 struct Command
@@ -84,8 +88,8 @@ void writeUtf8Lines(const ResultList &lines)
 {
     QByteArray out;
     for (const ResultLine &line : lines) {
-        const QByteArray &bytes = line.text();
-        if (IsValidUtf8(toView(bytes)))
+        const QByteArray &bytes = line.bytes();
+        if (isValidUtf8(bytes))
             out += bytes;
         else
             out += text(bytes).toUtf8();
@@ -126,30 +130,9 @@ void printResults(const ResultLists &results, bool json)
     writeOut(out);
 }
 
-// The bytes the window would look up for a name typed as text: the entry whose text it is,
-// Windows-1252 entries included. None when no entry has that name.
-std::optional<QByteArray> entryNamed(const NameList &names, const QString &name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    if (std::find(names.begin(), names.end(), toView(utf8)) != names.end())
-        return utf8;
-    for (const std::string_view entry : names) {
-        if (DecodeListText(entry) == name)
-            return toBytes(entry);
-    }
-    return std::nullopt;
-}
-
-// As at the window's start, a missing list is created empty.
-void ensureAllLists()
-{
-    for (const ArtistCategory category : AllCategories)
-        EnsureListFile(category);
-}
-
 int runYear(const QStringList &args, bool json)
 {
-    const std::optional<qint32> year = ParseYear(toView(args.value(0).toUtf8()));
+    const std::optional<qint32> year = parseYear(args.value(0).toUtf8());
     if (!year)
         throw UsageFailure{QStringLiteral("\"%1\" is not a year").arg(args.value(0))};
     ensureAllLists();
@@ -169,7 +152,7 @@ int runArtist(const QStringList &args, bool json)
                        .arg(args[1], listFileName(category)));
     const QByteArray name = entry.value_or(args[1].toUtf8());
     ResultLists results;
-    ShowForArtist(category, toView(name), results);
+    ShowForArtist(category, name, results);
     printResults(results, json);
     return Success;
 }
@@ -183,13 +166,10 @@ int refuse(const char *message)
 int runAdd(const QStringList &args)
 {
     const ArtistCategory category = categoryArgument(args[0]);
-    const QByteArray name = args[1].toUtf8();
-    const RecordCheck check = CheckNewRecord(name, args[2].toUtf8(), args[3].toUtf8());
-    if (!check.record)
-        return refuse(check.refusal);
-    const QByteArrayView trimmed = check.record->name;
-    InsertRecord(category, {trimmed.data(), std::size_t(trimmed.size())}, check.record->birth, check.record->death);
-    writeOut(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(check.record->name)) + u'\n');
+    const AddOutcome outcome = addArtist(category, args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+    if (outcome.refusal)
+        return refuse(outcome.refusal);
+    writeOut(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(outcome.name)) + u'\n');
     return Success;
 }
 
@@ -232,7 +212,7 @@ int runImport(const QStringList &args)
     std::array<qsizetype, 3> columns = {0, 1, 2};
     const auto isYear = [&](qsizetype row, qsizetype column) {
         const QByteArrayView field = table.field(row, column);
-        return ParseYear({field.data(), std::size_t(field.size())}).has_value();
+        return parseYear(field).has_value();
     };
     if (table.rowCount() > 0 && table.fieldCount(0) >= 3 && !(isYear(0, 1) && isYear(0, 2))) {
         columns = columnsOf(table);
@@ -254,7 +234,7 @@ int runImport(const QStringList &args)
             continue;
         }
         const RecordCheck check
-            = CheckNewRecord(table.field(row, columns[0]), table.field(row, columns[1]), table.field(row, columns[2]));
+            = checkNewRecord(table.field(row, columns[0]), table.field(row, columns[1]), table.field(row, columns[2]));
         if (!check.record) {
             problems.append(QStringLiteral("%1:%2: %3")
                                 .arg(shownName)
@@ -262,8 +242,7 @@ int runImport(const QStringList &args)
                                 .arg(VelmoraConst::message(check.refusal)));
             continue;
         }
-        const QByteArrayView name = check.record->name;
-        AppendRecord(records, {name.data(), std::size_t(name.size())}, check.record->birth, check.record->death);
+        appendRecord(records, check.record->name, check.record->birth, check.record->death);
         ends.push_back(records.size());
     }
     if (!problems.isEmpty()) {
@@ -272,14 +251,14 @@ int runImport(const QStringList &args)
         writeError(QStringLiteral("nothing imported; rows refused: %1").arg(problems.size()));
         return Refused;
     }
-    std::vector<std::string_view> lines;
+    std::vector<QByteArrayView> lines;
     lines.reserve(ends.size());
     qsizetype start = 0;
     for (const qsizetype end : ends) {
-        lines.emplace_back(records.constData() + start, std::size_t(end - start));
+        lines.emplace_back(records.constData() + start, end - start);
         start = end;
     }
-    const InsertCount count = InsertLines(listFileName(category), lines, LineCollator());
+    const InsertCount count = insertLines(listFileName(category), lines, LineCollator());
     writeOut(QStringLiteral("Records added to %2: %1; already there: %3.\n")
                  .arg(count.added)
                  .arg(listFileName(category))
@@ -301,22 +280,22 @@ int runExport(const QStringList &args, bool json)
     const ListText records = ReadRecords(category);
     QString out = json ? QStringLiteral("[") : QStringLiteral("name,birth,death,birth_year,death_year\n");
     bool firstRecord = true;
-    for (const std::string_view line : records.lines()) {
-        const QString name = DecodeListText(ExtractField(1, line));
-        const std::string_view birth = ExtractField(2, line);
-        const std::string_view death = ExtractField(3, line);
+    for (const QByteArrayView line : records.lines()) {
+        const QString name = decodeListText(ExtractField(1, line));
+        const QByteArrayView birth = ExtractField(2, line);
+        const QByteArrayView death = ExtractField(3, line);
         if (json) {
             out += QStringLiteral(
                        "%1\n  {\"name\": %2, \"birth\": %3, \"death\": %4, \"birthYear\": %5, \"deathYear\": %6}")
                        .arg(firstRecord ? QString() : QStringLiteral(","), jsonString(name),
-                            jsonString(DecodeListText(birth)), jsonString(DecodeListText(death)))
-                       .arg(YearValue(birth))
-                       .arg(YearValue(death));
+                            jsonString(decodeListText(birth)), jsonString(decodeListText(death)))
+                       .arg(yearValue(birth))
+                       .arg(yearValue(death));
         } else {
             out += QStringLiteral("%1,%2,%3,%4,%5\n")
-                       .arg(csvField(name), csvField(DecodeListText(birth)), csvField(DecodeListText(death)))
-                       .arg(YearValue(birth))
-                       .arg(YearValue(death));
+                       .arg(csvField(name), csvField(decodeListText(birth)), csvField(decodeListText(death)))
+                       .arg(yearValue(birth))
+                       .arg(yearValue(death));
         }
         firstRecord = false;
     }

@@ -7,12 +7,12 @@ namespace {
 using namespace VelmoraConst;
 
 constexpr std::array<CategoryInfo, CategoryCount> Categories = {{
-    {"Authors", "Author", AuthorsFileName, "cmbxAuthors", "lstbxAuthors", "lblBibleWriter"},
-    {"Poets", "Poet", PoetsFileName, "cmbxPoets", "lstbxPoets", "lblProphet"},
-    {"Playwrights", "Playwright", PlaywrightsFileName, "cmbxPlaywrights", "lstbxPlaywrights", "lblApostle"},
-    {"Musicians", "Musician", MusiciansFileName, "cmbxMusicians", "lstbxMusicians", "lblJudge"},
-    {"Painters", "Painter", PaintersFileName, "cmbxPainters", "lstbxPainters", "lblKing"},
-    {"Photographers", "Photographer", PhotographersFileName, "cmbxPhotographers", "lstbxPhotographers", "lblPriest"},
+    {"Authors", "Author", AuthorsFileName},
+    {"Poets", "Poet", PoetsFileName},
+    {"Playwrights", "Playwright", PlaywrightsFileName},
+    {"Musicians", "Musician", MusiciansFileName},
+    {"Painters", "Painter", PaintersFileName},
+    {"Photographers", "Photographer", PhotographersFileName},
 }};
 
 } // namespace

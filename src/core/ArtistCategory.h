@@ -20,9 +20,6 @@ struct CategoryInfo
     const char *caption; // heading of the category's column, e.g. "Poets"
     const char *typeWord; // entry of the add-artist dialog's type selector, e.g. "Poet"
     const char *fileName; // list file in the current folder, e.g. "Poets.txt"
-    const char *selectorName; // the main window's selector, e.g. "cmbxPoets"
-    const char *resultListName; // the main window's result list, e.g. "lstbxPoets"
-    const char *headingName; // the label over the column, e.g. "lblProphet"
 };
 
 const CategoryInfo &categoryInfo(ArtistCategory category);

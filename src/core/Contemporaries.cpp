@@ -1,61 +1,57 @@
 #include "Contemporaries.h"
 
-#include "ListText.h"
-#include "VelmoraUtils.h"
+#include "ListEncoding.h"
+#include "RecordFormat.h"
+#include "RecordScanner.h"
 
-ResultLine::ResultLine(std::string_view name, std::string_view birth, std::string_view death)
-    : m_nameSize(qsizetype(name.size()))
-    , m_birthSize(qsizetype(birth.size()))
+ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
+    : m_nameSize(name.size())
+    , m_birthSize(birth.size())
 {
-    m_text.reserve(qsizetype(name.size() + birth.size() + death.size() + 2));
-    m_text.append(name.data(), m_nameSize).append(' ').append(birth.data(), m_birthSize).append('-');
-    m_text.append(death.data(), qsizetype(death.size()));
+    m_text.reserve(name.size() + birth.size() + death.size() + 2);
+    m_text.append(name).append(' ').append(birth).append('-').append(death);
 }
 
-namespace {
-
-// The memory the queries read files into, kept from one query to the next: faulting in
-// megabytes of fresh memory for every query would cost more than reading the files.
-FileBuffer &readBuffer()
+QString ResultLine::text() const
 {
-    static thread_local FileBuffer buffer;
-    return buffer;
+    return decodeListText(m_text);
 }
 
-void fillFromBuffer(ArtistCategory category, YearSpan span, ResultList &results, FileBuffer &buffer)
+YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView name)
 {
-    buffer.read(listFileName(category));
-    forEachRecord(buffer.text(), [&](const RecordFields &fields) {
-        if (SpanMatchesLifetime(category, span, YearValue(fields.birth), YearValue(fields.death)))
+    // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
+    m_buffer.read(listFileName(category));
+    const RecordFields fields = lastRecordNamed(m_buffer.text(), name);
+    return {yearValue(fields.birth), yearValue(fields.death)};
+}
+
+void ContemporariesQuery::fill(ArtistCategory category, YearSpan span, ResultList &results)
+{
+    m_buffer.read(listFileName(category));
+    forEachRecord(m_buffer.text(), [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(category, span, yearValue(fields.birth), yearValue(fields.death)))
             results.append(ResultLine(fields.name, fields.birth, fields.death));
     });
 }
 
-} // namespace
+void ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
+{
+    for (const ArtistCategory category : AllCategories)
+        fill(category, span, results[std::size_t(categoryIndex(category))]);
+}
 
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results)
 {
-    FileBuffer buffer;
-    fillFromBuffer(category, span, results, buffer);
+    ContemporariesQuery().fill(category, span, results);
 }
 
 void ShowContemporaries(YearSpan span, ResultLists &results)
 {
-    FileBuffer &buffer = readBuffer();
-    for (const ArtistCategory category : AllCategories)
-        fillFromBuffer(category, span, results[std::size_t(categoryIndex(category))], buffer);
+    ContemporariesQuery().fillAll(span, results);
 }
 
-YearSpan ArtistSpan(ArtistCategory category, std::string_view name)
+void ShowForArtist(ArtistCategory category, QByteArrayView name, ResultLists &results)
 {
-    // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
-    FileBuffer &buffer = readBuffer();
-    buffer.read(listFileName(category));
-    const RecordFields fields = LastRecordNamed(buffer.text(), name);
-    return {YearValue(fields.birth), YearValue(fields.death)};
-}
-
-void ShowForArtist(ArtistCategory category, std::string_view name, ResultLists &results)
-{
-    ShowContemporaries(ArtistSpan(category, name), results);
+    ContemporariesQuery query;
+    query.fillAll(query.artistSpan(category, name), results);
 }

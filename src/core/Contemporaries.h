@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ArtistCategory.h"
+#include "FileBuffer.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QList>
+#include <QtCore/QString>
 
 #include <array>
-#include <string_view>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
 // A selector or the year box gives the span; every run reads the six list files afresh and
@@ -24,9 +25,11 @@ class ResultLine final
 {
 public:
     ResultLine() = default;
-    ResultLine(std::string_view name, std::string_view birth, std::string_view death);
+    ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
 
-    const QByteArray &text() const { return m_text; }
+    const QByteArray &bytes() const { return m_text; }
+    // The line as people read it: the stored bytes decoded as a list file's text.
+    QString text() const;
     QByteArrayView name() const { return QByteArrayView(m_text).first(m_nameSize); }
     QByteArrayView birth() const { return QByteArrayView(m_text).sliced(m_nameSize + 1, m_birthSize); }
     QByteArrayView death() const { return QByteArrayView(m_text).sliced(m_nameSize + m_birthSize + 2); }
@@ -48,14 +51,25 @@ inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 b
     return (span.fromYear <= death && death <= span.toYear) || (birth <= span.toYear && span.toYear <= death);
 }
 
-// Appends the hits of the category's list file; raises the open error when it cannot be read.
+// Runs queries against the list files of the current folder. It keeps only the memory it reads
+// the files into, from one query to the next: faulting in megabytes of fresh memory for every
+// query would cost more than reading the files. The window and the command line hold one each.
+class ContemporariesQuery final
+{
+public:
+    // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
+    // Raises the open error when the file cannot be read.
+    YearSpan artistSpan(ArtistCategory category, QByteArrayView name);
+    // Appends the hits of the category's list file.
+    void fill(ArtistCategory category, YearSpan span, ResultList &results);
+    // fill() for every category in order. A failure leaves the categories before it filled.
+    void fillAll(YearSpan span, ResultLists &results);
+
+private:
+    FileBuffer m_buffer;
+};
+
+// The queries as single calls, each with a query of its own.
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results);
-
-// FillListBox for every category in order. A failure leaves the categories before it filled.
 void ShowContemporaries(YearSpan span, ResultLists &results);
-
-// The contemporaries of the last record of that name; an unknown name gives the span 0 to 0.
-void ShowForArtist(ArtistCategory category, std::string_view name, ResultLists &results);
-
-// The artist's lifetime as ShowForArtist uses it.
-YearSpan ArtistSpan(ArtistCategory category, std::string_view name);
+void ShowForArtist(ArtistCategory category, QByteArrayView name, ResultLists &results);

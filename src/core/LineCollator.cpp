@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "VelmoraUtils.h"
+#include "ListEncoding.h"
 
 LineCollator::LineCollator()
     : LineCollator(userCollationLocale())
@@ -20,16 +20,15 @@ LineCollator::LineCollator(const QLocale &locale)
 
 int LineCollator::compare(const QString &a, const QString &b) const
 {
-    const QByteArray utf8A = a.toUtf8(), utf8B = b.toUtf8();
-    return compareLines({utf8A.constData(), std::size_t(utf8A.size())}, {utf8B.constData(), std::size_t(utf8B.size())});
+    return compareLines(a.toUtf8(), b.toUtf8());
 }
 
-int LineCollator::compareLines(std::string_view a, std::string_view b) const
+int LineCollator::compareLines(QByteArrayView a, QByteArrayView b) const
 {
     if (!m_collator) {
         // ASCII compares as lowered bytes; from the first other byte on, the keys decide.
-        const std::size_t common = std::min(a.size(), b.size());
-        std::size_t i = 0;
+        const qsizetype common = std::min(a.size(), b.size());
+        qsizetype i = 0;
         for (; i < common; ++i) {
             const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
             if (x >= 0x80 || y >= 0x80)
@@ -41,25 +40,21 @@ int LineCollator::compareLines(std::string_view a, std::string_view b) const
         }
         if (i == common)
             return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-    } else if (!a.empty() && !b.empty()) {
-        return m_collator->compare(DecodeListText(a), DecodeListText(b));
+    } else if (!a.isEmpty() && !b.isEmpty()) {
+        return m_collator->compare(decodeListText(a), decodeListText(b));
     }
     QByteArray keyA, keyB;
     appendKey(keyA, a);
     appendKey(keyB, b);
-    return compareKeys({keyA.constData(), std::size_t(keyA.size())}, {keyB.constData(), std::size_t(keyB.size())});
+    return compareKeys(keyA, keyB);
 }
 
 namespace {
 
-QStringView utf16(std::string_view key)
+QStringView utf16(QByteArrayView key)
 {
-    return QStringView(reinterpret_cast<const char16_t *>(key.data()), qsizetype(key.size() / 2));
+    return QStringView(reinterpret_cast<const char16_t *>(key.data()), key.size() / 2);
 }
-
-} // namespace
-
-namespace {
 
 char *appendUtf8(char *out, char32_t c)
 {
@@ -82,15 +77,15 @@ char *appendUtf8(char *out, char32_t c)
 }
 
 // The case-folded UTF-8 of a line, one character at a time and without making text of it.
-char *appendFoldedUtf8(char *out, std::string_view line)
+char *appendFoldedUtf8(char *out, QByteArrayView line)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(line.data());
     const auto *const end = p + line.size();
     // The ASCII start of a line, often all of it, needs no decoding.
     for (; p != end && *p < 0x80; ++p)
         *out++ = char(*p >= 'A' && *p <= 'Z' ? *p + 32 : *p);
-    const std::size_t asciiStart = std::size_t(p - reinterpret_cast<const unsigned char *>(line.data()));
-    const bool utf8 = IsValidUtf8(line.substr(asciiStart)); // the ASCII start is valid either way
+    const qsizetype asciiStart = p - reinterpret_cast<const unsigned char *>(line.data());
+    const bool utf8 = isValidUtf8(line.sliced(asciiStart)); // the ASCII start is valid either way
     while (p != end) {
         char32_t c = *p++;
         if (c < 0x80) {
@@ -98,7 +93,7 @@ char *appendFoldedUtf8(char *out, std::string_view line)
             continue;
         }
         if (!utf8) {
-            c = Windows1252Character(static_cast<unsigned char>(c));
+            c = windows1252Character(static_cast<unsigned char>(c));
         } else {
             const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
             c &= 0x3F >> continuation;
@@ -112,31 +107,31 @@ char *appendFoldedUtf8(char *out, std::string_view line)
 
 } // namespace
 
-void LineCollator::appendKey(QByteArray &keys, std::string_view line) const
+void LineCollator::appendKey(QByteArray &keys, QByteArrayView line) const
 {
     if (m_collator) {
-        const QString text = DecodeListText(line);
+        const QString text = decodeListText(line);
         keys.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
         return;
     }
     // Folding changes the length of a few characters' UTF-8, never beyond three bytes a byte.
     const qsizetype start = keys.size();
-    keys.resize(start + 3 * qsizetype(line.size()));
+    keys.resize(start + 3 * line.size());
     char *const end = appendFoldedUtf8(keys.data() + start, line);
     keys.truncate(end - keys.constData());
 }
 
-int LineCollator::compareKeys(std::string_view a, std::string_view b) const
+int LineCollator::compareKeys(QByteArrayView a, QByteArrayView b) const
 {
     // A collator may rank a line of ignorable characters equal to the empty line.
-    if (a.empty() || b.empty())
-        return int(b.empty()) - int(a.empty());
+    if (a.isEmpty() || b.isEmpty())
+        return int(b.isEmpty()) - int(a.isEmpty());
     if (m_collator)
         return m_collator->compare(utf16(a), utf16(b));
     return a.compare(b); // UTF-8 bytes sort as their code points
 }
 
-QCollatorSortKey LineCollator::sortKey(std::string_view key) const
+QCollatorSortKey LineCollator::sortKey(QByteArrayView key) const
 {
     return m_collator->sortKey(utf16(key).toString());
 }

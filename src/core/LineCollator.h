@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 
 #include <optional>
-#include <string_view>
 
 // The order of list files: whole lines compared as text in the user's collation locale,
 // letter case ignored, with an empty line before every other line. In the C locale the text is
@@ -20,18 +20,18 @@ public:
 
     int compare(const QString &a, const QString &b) const;
     // The same for two list-file lines given as bytes, without keys: quick for a few comparisons.
-    int compareLines(std::string_view a, std::string_view b) const;
+    int compareLines(QByteArrayView a, QByteArrayView b) const;
 
     // For many comparisons of the same lines: each line's key is made once, appended to a buffer
     // that holds many, and compareKeys() gives the order of compare() at a fraction of its cost.
     // Keys are case-folded UTF-8 in the C locale, the text as UTF-16 with a collator.
-    void appendKey(QByteArray &keys, std::string_view line) const;
-    int compareKeys(std::string_view a, std::string_view b) const;
+    void appendKey(QByteArray &keys, QByteArrayView line) const;
+    int compareKeys(QByteArrayView a, QByteArrayView b) const;
 
     // Whether sort keys give the same order as compare(): not so in the C locale,
     // where Qt's keys ignore the case setting.
     bool hasSortKeys() const { return m_collator.has_value(); }
-    QCollatorSortKey sortKey(std::string_view key) const;
+    QCollatorSortKey sortKey(QByteArrayView key) const;
 
     static QLocale userCollationLocale();
 

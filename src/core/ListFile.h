@@ -2,15 +2,11 @@
 
 #include "ArtistCategory.h"
 #include "ListText.h"
+#include "NameList.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QByteArrayList>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
-
-#include <string_view>
-#include <vector>
-
-class LineCollator;
 
 // The operations on one category's list file. Each one resolves the file name against the
 // current folder, reads the file afresh and holds nothing open afterwards.
@@ -26,24 +22,12 @@ NameList LoadNames(const QString &fileName);
 // Every line, in file order; a missing file is an error.
 ListText ReadRecords(ArtistCategory category);
 
+// The birth or death field of the last line of the file whose name field is exactly name.
+// Empty when no line has that name. Raises the open error when the file cannot be read.
+QByteArray LookupBirthYear(const QString &fileName, QByteArrayView name);
+QByteArray LookupDeathYear(const QString &fileName, QByteArrayView name);
+
 // Adds the line "Name;Birth;Death;" at its sorted place unless an equal line (case ignored) is
-// there, and rewrites the whole file sorted. The rewrite replaces the file in one step under a
-// lock shared with every other copy of the program, so a failure or a concurrent insert never
-// loses a line.
-void InsertRecord(ArtistCategory category, std::string_view name, qint32 birth, qint32 death);
-void InsertRecord(const QString &fileName, std::string_view name, qint32 birth, qint32 death);
-
-// The record line an insert writes.
-QByteArray FormatRecord(std::string_view name, qint32 birth, qint32 death);
-// The same, appended to a buffer of many.
-void AppendRecord(QByteArray &lines, std::string_view name, qint32 birth, qint32 death);
-
-struct InsertCount
-{
-    qsizetype added = 0;
-    qsizetype alreadyThere = 0;
-};
-
-// Adds many lines in one sorted rewrite, under the same lock and with the same rules as InsertRecord.
-InsertCount InsertLines(const QString &fileName, const std::vector<std::string_view> &newLines,
-                        const LineCollator &collator);
+// there, and rewrites the whole file sorted, in one step and under the file's lock.
+void InsertRecord(ArtistCategory category, QByteArrayView name, qint32 birth, qint32 death);
+void InsertRecord(const QString &fileName, QByteArrayView name, qint32 birth, qint32 death);

@@ -1,7 +1,7 @@
 #include "RecordCheck.h"
 
+#include "RecordFormat.h"
 #include "VelmoraConst.h"
-#include "VelmoraUtils.h"
 
 namespace {
 
@@ -23,14 +23,9 @@ bool breaksRecord(QByteArrayView name)
     return false;
 }
 
-std::optional<qint32> year(QByteArrayView text)
-{
-    return ParseYear({text.data(), std::size_t(text.size())});
-}
-
 } // namespace
 
-QByteArrayView TrimBlanksAndControls(QByteArrayView text)
+QByteArrayView trimBlanksAndControls(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlankOrControl(text.front()))
         text = text.sliced(1);
@@ -39,19 +34,19 @@ QByteArrayView TrimBlanksAndControls(QByteArrayView text)
     return text;
 }
 
-RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
+RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
 {
     using namespace VelmoraConst;
-    const QByteArrayView trimmed = TrimBlanksAndControls(name);
-    if (trimmed.isEmpty() || TrimBlanksAndControls(birth).isEmpty() || TrimBlanksAndControls(death).isEmpty())
+    const QByteArrayView trimmed = trimBlanksAndControls(name);
+    if (trimmed.isEmpty() || trimBlanksAndControls(birth).isEmpty() || trimBlanksAndControls(death).isEmpty())
         return {std::nullopt, MissingField};
     if (breaksRecord(trimmed))
         return {std::nullopt, NameWithSeparator};
     // Text that is not a year would otherwise be stored as the year 0.
-    const std::optional<qint32> birthYear = year(birth);
+    const std::optional<qint32> birthYear = parseYear(birth);
     if (!birthYear)
         return {std::nullopt, BirthNotANumber};
-    const std::optional<qint32> deathYear = year(death);
+    const std::optional<qint32> deathYear = parseYear(death);
     if (!deathYear)
         return {std::nullopt, DeathNotANumber};
     return {NewRecord{trimmed, *birthYear, *deathYear}, nullptr};

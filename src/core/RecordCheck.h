@@ -22,7 +22,7 @@ struct RecordCheck
     const char *refusal = nullptr; // otherwise the message, a VelmoraConst text
 };
 
-RecordCheck CheckNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
+RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
 
 // Every character of code 32 or less removed from both ends.
-QByteArrayView TrimBlanksAndControls(QByteArrayView text);
+QByteArrayView trimBlanksAndControls(QByteArrayView text);

@@ -3,9 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-#include "VelmoraBuildSettings.h"
-
-// The list files' names and every text the program says, kept in one place.
+// The list files' names and the texts the artist lists say to people, kept in one place.
+// The windows' own captions and messages live with the windows.
 namespace VelmoraConst {
 
 inline constexpr char AuthorsFileName[] = "Authors.txt";
@@ -15,17 +14,11 @@ inline constexpr char MusiciansFileName[] = "Musicians.txt";
 inline constexpr char PaintersFileName[] = "Painters.txt";
 inline constexpr char PhotographersFileName[] = "Photographers.txt";
 
-// The books-link window's two addresses, set when Velmora is built.
-inline constexpr char BookStoreUrl[] = VELMORA_BOOKSTORE_URL;
-inline constexpr char AuthorEmail[] = VELMORA_AUTHOR_EMAIL;
-
 // Message texts, translated on use through message().
 inline constexpr char Context[] = "VelmoraConst";
 inline constexpr const char *CannotCreateFile = QT_TRANSLATE_NOOP("VelmoraConst", "Cannot create file \"%1\". %2");
 inline constexpr const char *CannotOpenFile = QT_TRANSLATE_NOOP("VelmoraConst", "Cannot open file \"%1\". %2");
 inline constexpr const char *StreamWriteError = QT_TRANSLATE_NOOP("VelmoraConst", "Stream write error");
-inline constexpr const char *UnexpectedType
-    = QT_TRANSLATE_NOOP("VelmoraConst", "Unexpected case selector in btnAddRecordClick()");
 inline constexpr const char *MissingField
     = QT_TRANSLATE_NOOP("VelmoraConst", "You must enter a name, a birth year, and a death year.");
 inline constexpr const char *NameWithSeparator
@@ -35,8 +28,6 @@ inline constexpr const char *BirthNotANumber
 inline constexpr const char *DeathNotANumber
     = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death must be a whole number, such as 1750 or -740.");
 inline constexpr const char *RecordInserted = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 successfully inserted");
-inline constexpr const char *WarningCaption = QT_TRANSLATE_NOOP("VelmoraConst", "Warning");
-inline constexpr const char *InformationCaption = QT_TRANSLATE_NOOP("VelmoraConst", "Information");
 inline constexpr const char *FileHoldsNul
     = QT_TRANSLATE_NOOP("VelmoraConst",
                         "Cannot insert into file \"%1\": it holds a NUL byte, and everything after it would be lost. "

@@ -1,30 +1,17 @@
 #include "AddArtistForm.h"
 
 #include "ArtistCategory.h"
+#include "ArtistLists.h"
 #include "ArtistSelector.h"
-#include "FormUtils.h"
-#include "ListFile.h"
+#include "FormBuilder.h"
 #include "MessageBox.h"
-#include "RecordCheck.h"
+#include "NameList.h"
 #include "VelmoraConst.h"
-#include "VelmoraUtils.h"
+#include "YearKeyFilter.h"
 
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-
-namespace {
-
-void inform(const char *message, const QString &argument = {})
-{
-    QString text = VelmoraConst::message(message);
-    if (!argument.isNull())
-        text = text.arg(argument);
-    MessageBox::show(MessageBox::Kind::Information, VelmoraConst::message(VelmoraConst::InformationCaption), text);
-}
-
-} // namespace
 
 TfAddPerson::TfAddPerson()
     : VelmoraDialog(QStringLiteral("Add an Artist"), {224, 254},
@@ -53,8 +40,9 @@ TfAddPerson::TfAddPerson()
     edtName = edit("edtName", {56, 56, 145, 21}, Label2);
     edtBirthYear = edit("edtBirthYear", {106, 95, 60, 21}, Label3);
     edtDeathYear = edit("edtDeathYear", {106, 135, 60, 21}, Label4);
-    edtBirthYear->installEventFilter(this);
-    edtDeathYear->installEventFilter(this);
+    auto *yearKeys = new YearKeyFilter(this);
+    edtBirthYear->installEventFilter(yearKeys);
+    edtDeathYear->installEventFilter(yearKeys);
 
     btnAddRecord = makeButton(this, "btnAddRecord", QStringLiteral("&Insert Record"), {16, 172, 121, 25},
                               QStringLiteral(":/pictures/add-artist.xpm"));
@@ -89,29 +77,20 @@ void TfAddPerson::PopulateTypeComboBox()
     cmbxType->setNames(NameList::fromNames(words));
 }
 
-bool TfAddPerson::edtBirthYearKeyPress(const QKeyEvent *event)
-{
-    return DiscardsYearKey(event);
-}
-
 void TfAddPerson::btnAddRecordClick()
 {
     const int type = cmbxType->currentIndex();
     if (type < 0 || type >= CategoryCount) {
-        MessageBox::show(MessageBox::Kind::Warning, VelmoraConst::message(VelmoraConst::WarningCaption),
-                         VelmoraConst::message(VelmoraConst::UnexpectedType));
+        MessageBox::warn(tr("Unexpected case selector in btnAddRecordClick()"));
         return;
     }
-    const QByteArray name = edtName->text().toUtf8();
-    const RecordCheck check = CheckNewRecord(name, edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
-    if (!check.record) {
-        inform(check.refusal);
+    const AddOutcome outcome = addArtist(AllCategories[std::size_t(type)], edtName->text().toUtf8(),
+                                         edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
+    if (outcome.refusal) {
+        MessageBox::inform(VelmoraConst::message(outcome.refusal));
         return;
     }
-    const NewRecord &record = *check.record;
-    InsertRecord(AllCategories[std::size_t(type)], {record.name.data(), std::size_t(record.name.size())}, record.birth,
-                 record.death);
-    inform(VelmoraConst::RecordInserted, QString::fromUtf8(record.name));
+    MessageBox::inform(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(outcome.name)));
 }
 
 void TfAddPerson::btnClearNameAndYearsClick()
@@ -120,12 +99,4 @@ void TfAddPerson::btnClearNameAndYearsClick()
     edtBirthYear->clear();
     edtDeathYear->clear();
     edtName->setFocus(Qt::OtherFocusReason);
-}
-
-bool TfAddPerson::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == edtBirthYear || watched == edtDeathYear) && event->type() == QEvent::KeyPress
-        && edtBirthYearKeyPress(static_cast<QKeyEvent *>(event)))
-        return true;
-    return VelmoraDialog::eventFilter(watched, event);
 }

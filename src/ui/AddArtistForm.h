@@ -17,16 +17,12 @@ public:
     TfAddPerson();
     ~TfAddPerson() override;
 
+private:
     // Event handlers
     void FormCreate();
-    bool edtBirthYearKeyPress(const QKeyEvent *event);
     void btnAddRecordClick();
     void btnClearNameAndYearsClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void PopulateTypeComboBox();
 
     QLabel *Label1;

@@ -37,9 +37,9 @@ void ArtistSelector::setNames(NameList names)
     setEditText(text);
 }
 
-std::string_view ArtistSelector::selectedNameBytes() const
+QByteArrayView ArtistSelector::selectedNameBytes() const
 {
-    return currentIndex() < 0 ? std::string_view() : m_names->nameBytes(currentIndex());
+    return currentIndex() < 0 ? QByteArrayView() : m_names->nameBytes(currentIndex());
 }
 
 void ArtistSelector::clearSelection()

@@ -2,8 +2,6 @@
 
 #include <QtWidgets/QComboBox>
 
-#include <string_view>
-
 class NameListModel;
 class NameList;
 
@@ -25,7 +23,7 @@ public:
     // Replaces the entries; the edit text stays and no entry is selected.
     void setNames(NameList names);
     // The selected entry's bytes as loaded from the file; empty when none is selected.
-    std::string_view selectedNameBytes() const;
+    QByteArrayView selectedNameBytes() const;
     // No entry selected and an empty edit text.
     void clearSelection();
 

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
@@ -25,6 +26,16 @@ void MessageBox::show(Kind kind, const QString &caption, const QString &text)
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+void MessageBox::inform(const QString &text)
+{
+    show(Kind::Information, QCoreApplication::translate("MessageBox", "Information"), text);
+}
+
+void MessageBox::warn(const QString &text)
+{
+    show(Kind::Warning, QCoreApplication::translate("MessageBox", "Warning"), text);
 }
 
 void MessageBox::setRecorder(Recorder recorder)

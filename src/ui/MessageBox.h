@@ -16,6 +16,10 @@ public:
     // "OK" button that is both default and cancel.
     static void show(Kind kind, const QString &caption, const QString &text);
 
+    // The two boxes a dialog shows about the user's input: "Information" and "Warning".
+    static void inform(const QString &text);
+    static void warn(const QString &text);
+
     using Recorder = std::function<void(Kind, const QString &caption, const QString &text)>;
     // While a recorder is set, boxes are handed to it and not shown.
     static void setRecorder(Recorder recorder);

@@ -1,6 +1,6 @@
 #include "NameListModel.h"
 
-#include "VelmoraUtils.h"
+#include "ListEncoding.h"
 
 void NameListModel::setNames(NameList names)
 {
@@ -23,7 +23,7 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
 
 QString NameListModel::nameText(int row) const
 {
-    return DecodeListText(m_names[row]);
+    return decodeListText(m_names[row]);
 }
 
 namespace {
@@ -42,23 +42,22 @@ int NameListModel::findPrefix(QStringView prefix) const
     for (const QChar c : prefix)
         asciiPrefix = asciiPrefix && c.unicode() < 0x80;
     const QByteArray folded = asciiPrefix ? prefix.toLatin1().toLower() : QByteArray();
-    const std::size_t length = std::size_t(folded.size());
+    const qsizetype length = folded.size();
 
     for (int row = 0; row < int(m_names.size()); ++row) {
-        const std::string_view name = m_names[row];
+        const QByteArrayView name = m_names[row];
         if (asciiPrefix) {
             if (name.size() < length)
                 continue;
-            std::size_t i = 0;
-            while (i < length && static_cast<unsigned char>(name[i]) < 0x80
-                   && asciiLower(name[i]) == folded[qsizetype(i)])
+            qsizetype i = 0;
+            while (i < length && static_cast<unsigned char>(name[i]) < 0x80 && asciiLower(name[i]) == folded[i])
                 ++i;
             if (i == length)
                 return row;
             if (static_cast<unsigned char>(name[i]) < 0x80)
                 continue; // an ASCII letter that differs
         }
-        if (DecodeListText(name).startsWith(prefix, Qt::CaseInsensitive))
+        if (decodeListText(name).startsWith(prefix, Qt::CaseInsensitive))
             return row;
     }
     return -1;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "ListText.h"
+#include "NameList.h"
 
 #include <QtCore/QAbstractListModel>
-
-#include <string_view>
 
 // A selector's entries: the names of one list file in file order, kept as the file's bytes and
 // shown as text (UTF-8 where valid, else Windows-1252).
@@ -19,7 +17,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     // The entry's bytes as loaded, for the lookup.
-    std::string_view nameBytes(int row) const { return m_names[row]; }
+    QByteArrayView nameBytes(int row) const { return m_names[row]; }
     QString nameText(int row) const;
 
     // The first entry that begins with prefix, letter case ignored; -1 when none does.

@@ -4,23 +4,17 @@
 
 #include <QtCore/QAbstractListModel>
 #include <QtCore/QStringList>
-#include <QtGui/QFont>
 
-#include <vector>
-
-class QFontMetrics;
-
-// One result list: the hits of one category as "name birth-death" lines, in the order found.
-// Every row reports the same size: the list's item height, and as width the larger of the
-// minimum scrolling width and the widest line, so the view can scroll every line into view.
+// One result list: the hits of one category as "name birth-death" lines, in the order found,
+// with a hint on each line about what it shares with the query.
 class ResultListModel final : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
-    ResultListModel(const QFont &font, int minimumWidth, int itemHeight, QObject *parent = nullptr);
+    using QAbstractListModel::QAbstractListModel;
 
-    // What the hits answer, for the hints on hover: an artist's lifetime or a single year.
+    // What the hits answer, for the hints: an artist's lifetime or a single year.
     enum class Query { Artist, Year };
     void setQuery(Query query, YearSpan span);
 
@@ -31,20 +25,14 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     const ResultLine &line(int row) const { return m_lines[row]; }
-    int scrollWidth() const { return m_scrollWidth; }
+    // The line as drawn and measured: a name of megabytes is cut to what a person can read.
+    const QString &shownText(int row) const { return m_texts[row]; }
 
 private:
     QString hint(const ResultLine &line) const;
-    // An upper bound of the text's width; cheap, unlike measuring it.
-    int estimatedWidth(const QFontMetrics &metrics, const QString &text);
 
-    QFont m_font;
-    int m_minimumWidth;
-    int m_itemHeight;
-    int m_scrollWidth;
     Query m_query = Query::Year;
     YearSpan m_span;
     ResultList m_lines;
     QStringList m_texts;
-    std::vector<int> m_characterWidths;
 };

@@ -3,6 +3,34 @@
 #include "ResultListModel.h"
 
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
+
+namespace {
+
+// Room for the item's own margins, so the last character is not clipped.
+constexpr int TextMargin = 6;
+// Latin script: every character of the names seen in practice has its width cached.
+constexpr char16_t CachedCharacters = 0x250;
+
+// Every row the view's scrolling width wide and its item height high.
+class ResultLineDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit ResultLineDelegate(ResultListView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {m_view->scrollWidth(), m_view->itemHeight()};
+    }
+
+private:
+    const ResultListView *m_view;
+};
+
+} // namespace
 
 ResultListView::ResultListView(QWidget *parent)
     : QListView(parent)
@@ -11,12 +39,51 @@ ResultListView::ResultListView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new ResultLineDelegate(this));
 }
 
-void ResultListView::setResultModel(ResultListModel *model)
+void ResultListView::setResultModel(ResultListModel *model, int minimumWidth, int itemHeight)
 {
     m_model = model;
+    m_minimumWidth = m_scrollWidth = minimumWidth;
+    m_itemHeight = itemHeight;
     setModel(model);
+}
+
+void ResultListView::reset()
+{
+    m_scrollWidth = m_minimumWidth;
+    QListView::reset();
+}
+
+void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    // Shaping text is the slow part: each line's width is first estimated from the widths of
+    // its characters, and only a line that may beat the widest so far is measured.
+    int widest = m_scrollWidth - TextMargin;
+    for (int row = start; row <= end; ++row) {
+        const QString &text = m_model->shownText(row);
+        if (estimatedWidth(text) > widest)
+            widest = qMax(widest, fontMetrics().horizontalAdvance(text));
+    }
+    m_scrollWidth = qMax(m_minimumWidth, widest + TextMargin);
+    QListView::rowsInserted(parent, start, end);
+}
+
+int ResultListView::estimatedWidth(const QString &text)
+{
+    const QFontMetrics metrics = fontMetrics();
+    if (m_characterWidths.empty()) {
+        m_characterWidths.resize(CachedCharacters);
+        for (char16_t c = 0; c < CachedCharacters; ++c)
+            m_characterWidths[c] = metrics.horizontalAdvance(QChar(c));
+    }
+    const int unknown = metrics.maxWidth();
+    int width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < CachedCharacters ? m_characterWidths[c.unicode()] : unknown;
+    // Kerning and shaping change a line's width only a little from the sum of its characters.
+    return width + width / 8 + 4;
 }
 
 void ResultListView::updateGeometries()
@@ -24,7 +91,7 @@ void ResultListView::updateGeometries()
     QListView::updateGeometries();
     if (m_model) {
         QScrollBar *bar = horizontalScrollBar();
-        bar->setRange(0, qMax(0, m_model->scrollWidth() - viewport()->width()));
+        bar->setRange(0, qMax(0, m_scrollWidth - viewport()->width()));
         bar->setPageStep(viewport()->width());
     }
 }

@@ -2,19 +2,34 @@
 
 #include <QtWidgets/QListView>
 
+#include <vector>
+
 class ResultListModel;
 
-// A result list. Its horizontal scroll range covers the model's scrolling width, never less than
-// the minimum, even while the list is empty, so the scroll bar is always there.
+// A result list. Every row is as wide as the widest line, never narrower than the minimum, and
+// the horizontal scroll range covers that width even while the list is empty, so the scroll bar
+// is always there and every line can be scrolled into view.
 class ResultListView final : public QListView
 {
 public:
     explicit ResultListView(QWidget *parent = nullptr);
-    void setResultModel(ResultListModel *model);
+    void setResultModel(ResultListModel *model, int minimumWidth, int itemHeight);
+    void reset() override;
+
+    int scrollWidth() const { return m_scrollWidth; }
+    int itemHeight() const { return m_itemHeight; }
 
 protected:
     void updateGeometries() override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
 
 private:
+    // An upper bound of the text's width; cheap, unlike measuring it.
+    int estimatedWidth(const QString &text);
+
     ResultListModel *m_model = nullptr;
+    int m_minimumWidth = 0;
+    int m_itemHeight = 0;
+    int m_scrollWidth = 0;
+    std::vector<int> m_characterWidths;
 };

@@ -1,7 +1,7 @@
 #include "VelmoraBookLinksForm.h"
 
-#include "FormUtils.h"
-#include "VelmoraConst.h"
+#include "FormBuilder.h"
+#include "VelmoraBuildSettings.h"
 
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -47,7 +47,7 @@ TfBooksLink::TfBooksLink()
     Label1->setWordWrap(true);
     Label1->setFixedSize(401, 41);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblBooksLink = makeLink(this, "lblBooksLink", QString::fromUtf8(VelmoraConst::BookStoreUrl), {106, 59});
+    lblBooksLink = makeLink(this, "lblBooksLink", QStringLiteral(VELMORA_BOOKSTORE_URL), {106, 59});
     Label2 = makeHeading(this, "Label2", QStringLiteral("and/or send your artist lists to:"), {8, 89});
     lblEmail = makeLink(this, "lblEmail", QStringLiteral("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
     lblBooksLink->installEventFilter(this);
@@ -61,12 +61,12 @@ TfBooksLink::~TfBooksLink() = default;
 
 void TfBooksLink::lblBooksLinkClick()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(VelmoraConst::BookStoreUrl)));
+    QDesktopServices::openUrl(QUrl(QStringLiteral(VELMORA_BOOKSTORE_URL)));
 }
 
 void TfBooksLink::lblEmailClick()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(VelmoraConst::AuthorEmail)));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(VELMORA_AUTHOR_EMAIL)));
 }
 
 bool TfBooksLink::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,6 @@
 #include "VelmoraDialog.h"
 
-#include "FormUtils.h"
+#include "FormBuilder.h"
 
 #include <QtGui/QKeyEvent>
 

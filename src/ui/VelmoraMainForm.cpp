@@ -2,53 +2,47 @@
 
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
-#include "FormUtils.h"
+#include "FormBuilder.h"
 #include "ListFile.h"
-#include "ResultListModel.h"
+#include "RecordFormat.h"
 #include "ResultListView.h"
+#include "ShowModalForm.h"
 #include "VelmoraBookLinksForm.h"
-#include "VelmoraUtils.h"
+#include "YearKeyFilter.h"
 
-#include <QtCore/QScopeGuard>
 #include <QtGui/QFocusEvent>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QScrollBar>
 
 namespace {
 
 constexpr QSize ClientSize(632, 566);
 constexpr int ScrollWidth = 200;
 constexpr int ItemHeight = 13;
+constexpr int YearLength = 4;
 
-using Handler = void (TfContemporaries::*)();
-constexpr Handler ChangeHandlers[] = {
-    &TfContemporaries::cmbxAuthorsChange,     &TfContemporaries::cmbxPoetsChange,
-    &TfContemporaries::cmbxPlaywrightsChange, &TfContemporaries::cmbxMusiciansChange,
-    &TfContemporaries::cmbxPaintersChange,    &TfContemporaries::cmbxPhotographersChange,
-};
-
-struct ColumnGeometry
+// The controls of one column, named as the window's design names them, and where they sit:
+// two rows of three columns, in category order.
+struct ColumnDesign
 {
+    const char *headingName;
+    const char *selectorName;
+    const char *resultListName;
     QPoint heading;
     QRect selector;
     QRect results;
 };
 
-// Two rows of three columns, in category order.
-constexpr std::array<ColumnGeometry, CategoryCount> Columns = {{
-    {{16, 81}, {16, 100, 190, 21}, {16, 126, 190, 188}},
-    {{219, 81}, {219, 100, 190, 21}, {219, 127, 190, 188}},
-    {{425, 81}, {425, 100, 190, 21}, {425, 127, 190, 188}},
-    {{17, 320}, {16, 339, 190, 21}, {16, 366, 190, 192}},
-    {{219, 320}, {219, 339, 190, 21}, {219, 366, 190, 189}},
-    {{429, 320}, {425, 339, 190, 21}, {425, 366, 190, 189}},
+constexpr std::array<ColumnDesign, CategoryCount> Columns = {{
+    {"lblBibleWriter", "cmbxAuthors", "lstbxAuthors", {16, 81}, {16, 100, 190, 21}, {16, 126, 190, 188}},
+    {"lblProphet", "cmbxPoets", "lstbxPoets", {219, 81}, {219, 100, 190, 21}, {219, 127, 190, 188}},
+    {"lblApostle", "cmbxPlaywrights", "lstbxPlaywrights", {425, 81}, {425, 100, 190, 21}, {425, 127, 190, 188}},
+    {"lblJudge", "cmbxMusicians", "lstbxMusicians", {17, 320}, {16, 339, 190, 21}, {16, 366, 190, 192}},
+    {"lblKing", "cmbxPainters", "lstbxPainters", {219, 320}, {219, 339, 190, 21}, {219, 366, 190, 189}},
+    {"lblPriest", "cmbxPhotographers", "lstbxPhotographers", {429, 320}, {425, 339, 190, 21}, {425, 366, 190, 189}},
 }};
 
 } // namespace
@@ -57,20 +51,27 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , showAddPerson([] { ShowModalForm<TfAddPerson>(); })
-    , showBooksLink([] { ShowModalForm<TfBooksLink>(); })
+    , m_showAddPerson([] { ShowModalForm<TfAddPerson>(); })
+    , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(QStringLiteral("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
     resize(ClientSize);
     createControls();
+    createColumns();
     setTabOrder();
 
     centreOnScreen(this);
 }
 
 TfContemporaries::~TfContemporaries() = default;
+
+void TfContemporaries::setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink)
+{
+    m_showAddPerson = std::move(addPerson);
+    m_showBooksLink = std::move(booksLink);
+}
 
 void TfContemporaries::createControls()
 {
@@ -92,8 +93,9 @@ void TfContemporaries::createControls()
     edtYear = new QLineEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     edtYear->setGeometry(229, 34, 60, 21);
-    edtYear->setMaxLength(4);
+    edtYear->setMaxLength(YearLength);
     edtYear->setAccessibleName(QStringLiteral("Year"));
+    edtYear->installEventFilter(new YearKeyFilter(edtYear));
     edtYear->installEventFilter(this);
     Label1->setBuddy(edtYear);
 
@@ -108,61 +110,51 @@ void TfContemporaries::createControls()
     connect(btnCheckYear, &QPushButton::clicked, this, &TfContemporaries::btnCheckYearClick);
     connect(btnAddPerson, &QPushButton::clicked, this, &TfContemporaries::btnAddPersonClick);
     connect(btnThisAppRox, &QPushButton::clicked, this, &TfContemporaries::btnThisAppRoxClick);
+}
 
-    ArtistSelector **selectors[]
-        = {&cmbxAuthors, &cmbxPoets, &cmbxPlaywrights, &cmbxMusicians, &cmbxPainters, &cmbxPhotographers};
-    QListView **lists[]
-        = {&lstbxAuthors, &lstbxPoets, &lstbxPlaywrights, &lstbxMusicians, &lstbxPainters, &lstbxPhotographers};
-    QLabel **headings[] = {&lblBibleWriter, &lblProphet, &lblApostle, &lblJudge, &lblKing, &lblPriest};
+void TfContemporaries::createColumns()
+{
+    using Handler = void (TfContemporaries::*)();
+    constexpr std::array<Handler, CategoryCount> ChangeHandlers = {
+        &TfContemporaries::cmbxAuthorsChange,     &TfContemporaries::cmbxPoetsChange,
+        &TfContemporaries::cmbxPlaywrightsChange, &TfContemporaries::cmbxMusiciansChange,
+        &TfContemporaries::cmbxPaintersChange,    &TfContemporaries::cmbxPhotographersChange,
+    };
     for (const ArtistCategory category : AllCategories) {
         const std::size_t i = std::size_t(categoryIndex(category));
-        const CategoryInfo &info = categoryInfo(category);
-        const QString caption = QLatin1StringView(info.caption);
+        const ColumnDesign &design = Columns[i];
+        const QString caption = QLatin1StringView(categoryInfo(category).caption);
+        CategoryColumn &column = m_columns[i];
 
-        *headings[i] = makeLabel(this, info.headingName, caption, Columns[i].heading);
+        column.heading = makeLabel(this, design.headingName, caption, design.heading);
 
-        auto *selector = new ArtistSelector(this);
-        selector->setObjectName(QLatin1StringView(info.selectorName));
-        selector->setGeometry(Columns[i].selector);
-        selector->setAccessibleName(caption);
-        connect(selector, &ArtistSelector::userChanged, this, ChangeHandlers[i]);
-        *selectors[i] = selector;
-        (*headings[i])->setBuddy(selector);
+        column.selector = new ArtistSelector(this);
+        column.selector->setObjectName(QLatin1StringView(design.selectorName));
+        column.selector->setGeometry(design.selector);
+        column.selector->setAccessibleName(caption);
+        connect(column.selector, &ArtistSelector::userChanged, this, ChangeHandlers[i]);
+        column.heading->setBuddy(column.selector);
 
-        auto *list = new ResultListView(this);
-        list->setObjectName(QLatin1StringView(info.resultListName));
-        list->setGeometry(Columns[i].results);
-        list->setAccessibleName(caption + QStringLiteral(" results"));
-        m_results[i] = new ResultListModel(list->font(), ScrollWidth, ItemHeight, this);
-        list->setResultModel(m_results[i]);
-        *lists[i] = list;
+        column.results = new ResultListView(this);
+        column.results->setObjectName(QLatin1StringView(design.resultListName));
+        column.results->setGeometry(design.results);
+        column.results->setAccessibleName(caption + QStringLiteral(" results"));
+        column.model = new ResultListModel(this);
+        column.results->setResultModel(column.model, ScrollWidth, ItemHeight);
     }
 }
 
 void TfContemporaries::setTabOrder()
 {
-    const QWidget *order[]
-        = {cmbxAuthors,  cmbxPoets,    cmbxPlaywrights,  cmbxMusicians,  cmbxPainters,  cmbxPhotographers,
-           lstbxAuthors, lstbxPoets,   lstbxPlaywrights, lstbxMusicians, lstbxPainters, lstbxPhotographers,
-           edtYear,      btnAddPerson, btnCheckYear,     btnThisAppRox};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
-    cmbxAuthors->setFocus(Qt::OtherFocusReason);
-}
-
-ArtistSelector *TfContemporaries::selector(ArtistCategory category) const
-{
-    return findChild<ArtistSelector *>(QLatin1StringView(categoryInfo(category).selectorName));
-}
-
-QListView *TfContemporaries::resultList(ArtistCategory category) const
-{
-    return findChild<QListView *>(QLatin1StringView(categoryInfo(category).resultListName));
-}
-
-ResultListModel *TfContemporaries::results(ArtistCategory category) const
-{
-    return m_results[std::size_t(categoryIndex(category))];
+    std::vector<QWidget *> order;
+    for (const CategoryColumn &column : m_columns)
+        order.push_back(column.selector);
+    for (const CategoryColumn &column : m_columns)
+        order.push_back(column.results);
+    order.insert(order.end(), {edtYear, btnAddPerson, btnCheckYear, btnThisAppRox});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    order.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfContemporaries::showEvent(QShowEvent *event)
@@ -180,8 +172,8 @@ void TfContemporaries::FormShow()
 void TfContemporaries::PrepareMainWindow()
 {
     LoadAllComboBoxes();
-    for (const ArtistCategory category : AllCategories)
-        resultList(category)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (const CategoryColumn &column : m_columns)
+        column.results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFixedSize(size());
 }
 
@@ -199,28 +191,27 @@ void TfContemporaries::LoadComboBox(ArtistCategory category)
     target->setNames(LoadNames(category));
 }
 
-void TfContemporaries::ResetControls(const QString &keepName)
+void TfContemporaries::ResetControls(const QWidget *keep)
 {
-    if (keepName != u"edtYear")
+    if (keep != edtYear)
         edtYear->clear();
-    for (ArtistSelector *control : findChildren<ArtistSelector *>()) {
-        if (control->objectName() != keepName)
-            control->clearSelection();
+    for (const CategoryColumn &column : m_columns) {
+        if (column.selector != keep)
+            column.selector->clearSelection();
+        column.model->clear();
     }
-    for (ResultListModel *model : m_results)
-        model->clear();
 }
 
 void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span)
 {
-    for (ResultListModel *model : m_results)
+    // Category by category, so a failing list leaves the lists before it filled.
+    for (const ArtistCategory category : AllCategories) {
+        ResultListModel *model = results(category);
         model->setQuery(kind, span);
-    ResultLists found;
-    const auto show = qScopeGuard([&] {
-        for (std::size_t i = 0; i < found.size(); ++i)
-            m_results[i]->append(found[i]);
-    });
-    ShowContemporaries(span, found);
+        ResultList found;
+        m_query.fill(category, span, found);
+        model->append(found);
+    }
 }
 
 void TfContemporaries::selectorChanged(ArtistCategory category)
@@ -228,9 +219,9 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     ArtistSelector *changed = selector(category);
     if (changed->currentIndex() < 0)
         return;
-    ResetControls(changed->objectName());
+    ResetControls(changed);
     // ShowForArtist in its two steps, so the result lists know the span for their hints.
-    showContemporaries(ResultListModel::Query::Artist, ArtistSpan(category, changed->selectedNameBytes()));
+    showContemporaries(ResultListModel::Query::Artist, m_query.artistSpan(category, changed->selectedNameBytes()));
 }
 
 void TfContemporaries::cmbxAuthorsChange()
@@ -260,8 +251,8 @@ void TfContemporaries::cmbxPhotographersChange()
 
 void TfContemporaries::ShowForYear()
 {
-    ResetControls(QStringLiteral("edtYear"));
-    const qint32 year = YearValue(toView(edtYear->text().toUtf8()));
+    ResetControls(edtYear);
+    const qint32 year = yearValue(edtYear->text().toUtf8());
     showContemporaries(ResultListModel::Query::Year, {year, year});
 }
 
@@ -275,37 +266,28 @@ void TfContemporaries::btnCheckYearClick()
     ShowForYear();
 }
 
-bool TfContemporaries::edtYearKeyPress(const QKeyEvent *event)
-{
-    return DiscardsYearKey(event);
-}
-
 void TfContemporaries::btnAddPersonClick()
 {
-    showAddPerson();
+    m_showAddPerson();
     LoadAllComboBoxes();
-    ResetControls(QString());
+    ResetControls(nullptr);
 }
 
 void TfContemporaries::btnThisAppRoxClick()
 {
-    showBooksLink();
+    m_showBooksLink();
 }
 
 bool TfContemporaries::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == edtYear) {
-        if (event->type() == QEvent::KeyPress && edtYearKeyPress(static_cast<QKeyEvent *>(event)))
-            return true;
-        if (event->type() == QEvent::FocusOut) {
-            // Only a move to another control of this window counts, not a switch to another
-            // program or a popup such as the context menu.
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const QWidget *next = QApplication::focusWidget();
-                if (next && next != edtYear && next->window() == this)
-                    edtYearExit();
-            }
+    // Only a move to another control of this window counts as leaving the year box, not a switch
+    // to another program or a popup such as the context menu.
+    if (watched == edtYear && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const QWidget *next = QApplication::focusWidget();
+            if (next && next != edtYear && next->window() == this)
+                edtYearExit();
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -13,12 +13,13 @@ class ArtistSelector;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
+class ResultListView;
 
 // The main window. The data flows one way: a user change in a selector, or the year box losing
-// the focus or "Show for Year", clears the window (ResetControls) and runs a query of the core,
-// whose hits fill the six result lists. Nothing is kept between events but what the controls show.
+// the focus or "Show for Year", clears the window (ResetControls) and runs the query, whose hits
+// fill the six result lists one category after the other. Nothing is kept between events but
+// what the controls show.
 class TfContemporaries final : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,27 @@ class TfContemporaries final : public QWidget
 public:
     explicit TfContemporaries(QWidget *parent = nullptr);
     ~TfContemporaries() override;
+
+    ArtistSelector *selector(ArtistCategory category) const { return column(category).selector; }
+    ResultListView *resultList(ArtistCategory category) const { return column(category).results; }
+    ResultListModel *results(ArtistCategory category) const { return column(category).model; }
+
+    // What opens the two other windows, for tests to replace.
+    void setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // One category's column: its heading, selector and result list.
+    struct CategoryColumn
+    {
+        QLabel *heading = nullptr;
+        ArtistSelector *selector = nullptr;
+        ResultListView *results = nullptr;
+        ResultListModel *model = nullptr;
+    };
 
     // Event handlers
     void FormShow();
@@ -37,64 +59,38 @@ public:
     void cmbxPhotographersChange();
     void edtYearExit();
     void btnCheckYearClick();
-    // Whether a key typed into the year box is discarded (IsYearKey).
-    bool edtYearKeyPress(const QKeyEvent *event);
     void btnAddPersonClick();
     void btnThisAppRoxClick();
 
-    ArtistSelector *selector(ArtistCategory category) const;
-    QListView *resultList(ArtistCategory category) const;
-    ResultListModel *results(ArtistCategory category) const;
-
-    // What opens the two other windows; tests replace them.
-    std::function<void()> showAddPerson;
-    std::function<void()> showBooksLink;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void PrepareMainWindow();
     void LoadAllComboBoxes();
     void LoadComboBox(ArtistCategory category);
-    void ResetControls(const QString &keepName);
+    // Clears the year box and every selector but the control to keep, and all result lists.
+    void ResetControls(const QWidget *keep);
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
-    // Runs ShowContemporaries and shows its hits, also those found before a failure.
     void showContemporaries(ResultListModel::Query kind, YearSpan span);
 
     void createControls();
+    void createColumns();
     void setTabOrder();
+    const CategoryColumn &column(ArtistCategory category) const
+    {
+        return m_columns[std::size_t(categoryIndex(category))];
+    }
 
-    // Controls, in the window's declared order.
-    ArtistSelector *cmbxAuthors;
-    ArtistSelector *cmbxPoets;
-    ArtistSelector *cmbxPlaywrights;
-    ArtistSelector *cmbxMusicians;
-    ArtistSelector *cmbxPainters;
-    ArtistSelector *cmbxPhotographers;
-    QListView *lstbxAuthors;
-    QListView *lstbxPoets;
-    QListView *lstbxPlaywrights;
-    QListView *lstbxMusicians;
-    QListView *lstbxPainters;
-    QListView *lstbxPhotographers;
-    QLabel *lblBibleWriter;
-    QLabel *lblProphet;
-    QLabel *lblApostle;
-    QLabel *lblJudge;
-    QLabel *lblKing;
-    QLabel *lblPriest;
-    QLineEdit *edtYear;
-    QLabel *Label1;
-    QFrame *Bevel1;
-    QPushButton *btnAddPerson;
-    QLabel *Label2;
-    QPushButton *btnCheckYear;
-    QLabel *Label3;
-    QPushButton *btnThisAppRox;
+    std::array<CategoryColumn, CategoryCount> m_columns;
+    QLineEdit *edtYear = nullptr;
+    QLabel *Label1 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QPushButton *btnAddPerson = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *btnCheckYear = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *btnThisAppRox = nullptr;
 
-    std::array<ResultListModel *, CategoryCount> m_results{};
+    ContemporariesQuery m_query;
+    std::function<void()> m_showAddPerson;
+    std::function<void()> m_showBooksLink;
     bool m_shownBefore = false;
 };

@@ -1,7 +1,7 @@
 // velmora-cli run as a user would: each command's output, messages and exit status.
 #include "Contemporaries.h"
+#include "ListEncoding.h"
 #include "TestSupport.h"
-#include "VelmoraUtils.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -39,7 +39,7 @@ QString coreText(const ResultLists &results)
             text += u'\n';
         text += QLatin1StringView(categoryInfo(category).caption) + u'\n';
         for (const ResultLine &line : results[std::size_t(categoryIndex(category))])
-            text += DecodeListText(toView(line.text())) + u'\n';
+            text += line.text() + u'\n';
     }
     return text;
 }

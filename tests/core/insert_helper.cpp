@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     const int count = args[3].toInt();
     for (int i = 0; i < count; ++i) {
         const QByteArray name = args[2].toUtf8() + QByteArray::number(i);
-        InsertRecord(args[1], {name.constData(), std::size_t(name.size())}, 1900 + i, 1950 + i);
+        InsertRecord(args[1], name, 1900 + i, 1950 + i);
     }
     return 0;
 }

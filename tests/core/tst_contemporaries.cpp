@@ -1,8 +1,8 @@
 // The contemporaries query: the inclusion tests, the result lines, and failures part-way.
 #include "Contemporaries.h"
 #include "ListFileError.h"
+#include "RecordFormat.h"
 #include "TestSupport.h"
-#include "VelmoraUtils.h"
 
 #include <QtTest/QtTest>
 
@@ -19,7 +19,7 @@ QByteArrayList texts(const ResultList &results)
 {
     QByteArrayList lines;
     for (const ResultLine &line : results)
-        lines.append(line.text());
+        lines.append(line.bytes());
     return lines;
 }
 
@@ -148,7 +148,7 @@ void TestContemporaries::artistQuery()
 void TestContemporaries::unknownArtistGivesYearZero()
 {
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
-    QCOMPARE(ArtistSpan(ArtistCategory::Authors, "augustine").fromYear, 0); // case-sensitive
+    QCOMPARE(ContemporariesQuery().artistSpan(ArtistCategory::Authors, "augustine").fromYear, 0); // case-sensitive
     ResultLists byName, byYear;
     ShowForArtist(ArtistCategory::Authors, "Nobody", byName);
     ShowContemporaries({0, 0}, byYear);

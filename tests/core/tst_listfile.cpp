@@ -1,9 +1,11 @@
 // The list files: creating, reading, looking up, and the sorted insert with its safeguards.
 #include "LineCollator.h"
+#include "ListEncoding.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "RecordFormat.h"
+#include "SortedInsert.h"
 #include "TestSupport.h"
-#include "VelmoraUtils.h"
 
 #include <QtTest/QtTest>
 
@@ -153,8 +155,8 @@ void TestListFile::lookupTakesLastExactMatch()
     QFETCH(QByteArray, birth);
     QFETCH(QByteArray, death);
     const QString fixture = QStringLiteral(VELMORA_TEST_DATA "/hand-edited.txt");
-    QCOMPARE(LookupBirthYear(fixture, toView(name)), birth);
-    QCOMPARE(LookupDeathYear(fixture, toView(name)), death);
+    QCOMPARE(LookupBirthYear(fixture, name), birth);
+    QCOMPARE(LookupDeathYear(fixture, name), death);
 }
 
 void TestListFile::fileErrors_data()
@@ -257,7 +259,7 @@ void TestListFile::insertSorts()
     qputenv("LC_ALL", locale);
     if (!before.isEmpty())
         QVERIFY(writeAll(Poets, before));
-    InsertRecord(ArtistCategory::Poets, toView(name), birth, death);
+    InsertRecord(ArtistCategory::Poets, name, birth, death);
     QCOMPARE(readAll(Poets), after);
 }
 
@@ -296,11 +298,11 @@ void TestListFile::collationKeysAgreeWithCompare()
     for (const QByteArray &a : lines) {
         for (const QByteArray &b : lines) {
             QByteArray keyA, keyB;
-            collator.appendKey(keyA, toView(a));
-            collator.appendKey(keyB, toView(b));
-            const int byKeys = collator.compareKeys(toView(keyA), toView(keyB));
-            const int byText = collator.compare(DecodeListText(toView(a)), DecodeListText(toView(b)));
-            const int byLines = collator.compareLines(toView(a), toView(b));
+            collator.appendKey(keyA, a);
+            collator.appendKey(keyB, b);
+            const int byKeys = collator.compareKeys(keyA, keyB);
+            const int byText = collator.compare(decodeListText(a), decodeListText(b));
+            const int byLines = collator.compareLines(a, b);
             QVERIFY2(sign(byKeys) == sign(byText), (a + " vs " + b).constData());
             QVERIFY2(sign(byLines) == sign(byText), (a + " vs " + b).constData());
         }
@@ -310,7 +312,7 @@ void TestListFile::collationKeysAgreeWithCompare()
     QByteArray utf8Key, windowsKey;
     collator.appendKey(utf8Key, "\xc3\x89lan");
     collator.appendKey(windowsKey, "\xe9lan");
-    QCOMPARE(collator.compareKeys(toView(utf8Key), toView(windowsKey)), 0);
+    QCOMPARE(collator.compareKeys(utf8Key, windowsKey), 0);
 }
 
 void TestListFile::insertIntoReadOnlyFileFails()
@@ -417,8 +419,8 @@ void TestListFile::concurrentInsertsAllArrive()
         QVERIFY(names.contains("second" + QByteArray::number(i)));
     }
     const ListText text = ReadRecords(ArtistCategory::Poets);
-    QVERIFY(std::is_sorted(text.lines().begin(), text.lines().end(), [](std::string_view a, std::string_view b) {
-        return qstricmp(toBytes(a).constData(), toBytes(b).constData()) < 0;
+    QVERIFY(std::is_sorted(text.lines().begin(), text.lines().end(), [](QByteArrayView a, QByteArrayView b) {
+        return qstricmp(a.toByteArray().constData(), b.toByteArray().constData()) < 0;
     }));
 }
 
@@ -441,19 +443,19 @@ void TestListFile::sampleListsAreSortedRecords()
     static const QRegularExpression record(
         QStringLiteral("^[^;\\x00-\\x1f]*[^;\\s];(-?[1-9][0-9]*);(-?[1-9][0-9]*);$"));
     QSet<QByteArray> names;
-    for (const std::string_view line : text.lines()) {
+    for (const QByteArrayView line : text.lines()) {
         const QString decoded = QString::fromUtf8(line.data(), qsizetype(line.size()));
-        QVERIFY2(IsValidUtf8(line), line.data());
+        QVERIFY2(isValidUtf8(line), line.data());
         const QRegularExpressionMatch match = record.match(decoded);
         QVERIFY2(match.hasMatch(), qPrintable(decoded));
         QVERIFY2(match.captured(1).toInt() < match.captured(2).toInt(), qPrintable(decoded));
-        QVERIFY2(!names.contains(toBytes(ExtractField(1, line))), qPrintable(decoded));
-        names.insert(toBytes(ExtractField(1, line)));
+        QVERIFY2(!names.contains(ExtractField(1, line).toByteArray()), qPrintable(decoded));
+        names.insert(ExtractField(1, line).toByteArray());
     }
 
     // Rewriting the list as an insert does changes nothing.
     QVERIFY(QFile::copy(sample, fileName));
-    InsertLines(fileName, {}, LineCollator(QLocale::c()));
+    insertLines(fileName, {}, LineCollator(QLocale::c()));
     QCOMPARE(readAll(fileName), bytes);
 }
 

@@ -1,6 +1,7 @@
 // The rules for one record line: the fields, the year values, the line breaks and the text.
+#include "ListEncoding.h"
 #include "ListText.h"
-#include "VelmoraUtils.h"
+#include "RecordScanner.h"
 
 #include <QtTest/QtTest>
 
@@ -13,8 +14,6 @@ private Q_SLOTS:
     void extractField();
     void yearValue_data();
     void yearValue();
-    void isYearKey_data();
-    void isYearKey();
     void lineReading_data();
     void lineReading();
     void joinWritesCrLfAfterEveryLine();
@@ -46,7 +45,7 @@ void TestRecordFields::extractField()
     QFETCH(QByteArray, line);
     QFETCH(QByteArrayList, fields);
     for (int n = 1; n <= 4; ++n)
-        QCOMPARE(toBytes(ExtractField(n, toView(line))), fields[n - 1]);
+        QCOMPARE(ExtractField(n, line).toByteArray(), fields[n - 1]);
 
     // The query's one-pass reader must cut the same fields, whatever ends the line.
     for (const QByteArray &end : {QByteArray(), QByteArray("\r\n"), QByteArray("\n")}) {
@@ -54,9 +53,9 @@ void TestRecordFields::extractField()
         forEachRecord(end.isEmpty() ? line : line + end + "next;1;2;", [&](const RecordFields &split) {
             if (records++ > 0)
                 return;
-            QCOMPARE(toBytes(split.name), fields[0]);
-            QCOMPARE(toBytes(split.birth), fields[1]);
-            QCOMPARE(toBytes(split.death), fields[2]);
+            QCOMPARE(split.name.toByteArray(), fields[0]);
+            QCOMPARE(split.birth.toByteArray(), fields[1]);
+            QCOMPARE(split.death.toByteArray(), fields[2]);
         });
         QCOMPARE(records, end.isEmpty() ? int(!line.isEmpty()) : 2); // an empty text has no line
     }
@@ -113,31 +112,7 @@ void TestRecordFields::yearValue()
 {
     QFETCH(QByteArray, text);
     QFETCH(qint32, value);
-    QCOMPARE(YearValue(toView(text)), value);
-}
-
-void TestRecordFields::isYearKey_data()
-{
-    QTest::addColumn<QChar>("key");
-    QTest::addColumn<bool>("passes");
-
-    QTest::newRow("0") << QChar(u'0') << true;
-    QTest::newRow("9") << QChar(u'9') << true;
-    QTest::newRow("backspace") << QChar(8) << true;
-    QTest::newRow("minus") << QChar(u'-') << false;
-    QTest::newRow("letter") << QChar(u'a') << false;
-    QTest::newRow("blank") << QChar(u' ') << false;
-    QTest::newRow("enter") << QChar(13) << false;
-    QTest::newRow("escape") << QChar(27) << false;
-    QTest::newRow("ctrl+v") << QChar(22) << false;
-    QTest::newRow("arabic-indic digit") << QChar(0x0663) << false;
-}
-
-void TestRecordFields::isYearKey()
-{
-    QFETCH(QChar, key);
-    QFETCH(bool, passes);
-    QCOMPARE(IsYearKey(key), passes);
+    QCOMPARE(::yearValue(text), value);
 }
 
 void TestRecordFields::lineReading_data()
@@ -176,23 +151,23 @@ void TestRecordFields::lineReading()
 
     // The reader itself, and the list of lines built with it.
     QByteArrayList read;
-    const bool cut = forEachLine(bytes, [&](std::string_view line) { read.append(toBytes(line)); });
+    const bool cut = forEachLine(bytes, [&](QByteArrayView line) { read.append(line.toByteArray()); });
     QCOMPARE(read, lines);
     QCOMPARE(cut, cutAtNul);
 
     const ListText text(bytes);
     read.clear();
-    for (const std::string_view line : text.lines())
-        read.append(toBytes(line));
+    for (const QByteArrayView line : text.lines())
+        read.append(line.toByteArray());
     QCOMPARE(read, lines);
     QCOMPARE(text.cutAtNul(), cutAtNul);
 }
 
 void TestRecordFields::joinWritesCrLfAfterEveryLine()
 {
-    QCOMPARE(joinListLines(std::vector<std::string_view>{"a;1;2;", "", "b;3;4;"}),
+    QCOMPARE(joinListLines(std::vector<QByteArrayView>{"a;1;2;", "", "b;3;4;"}),
              QByteArray("a;1;2;\r\n\r\nb;3;4;\r\n"));
-    QCOMPARE(joinListLines(std::vector<std::string_view>{}), QByteArray());
+    QCOMPARE(joinListLines(std::vector<QByteArrayView>{}), QByteArray());
 }
 
 void TestRecordFields::decodeListText_data()
@@ -217,7 +192,7 @@ void TestRecordFields::decodeListText()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(DecodeListText(toView(bytes)), text);
+    QCOMPARE(::decodeListText(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFields)

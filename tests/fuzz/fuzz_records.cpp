@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the record readers and compares them with slow, literal models.
+#include "ListEncoding.h"
 #include "ListText.h"
-#include "VelmoraUtils.h"
+#include "RecordFormat.h"
+#include "RecordScanner.h"
 
-#include "VelmoraUtils.h"
 #include <QtCore/QStringDecoder>
 
 #include <climits>
@@ -85,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(text.data(), qsizetype(text.size()));
     std::vector<std::string> readLines;
-    const bool readCut = forEachLine(bytes, [&](std::string_view l) { readLines.emplace_back(l); });
+    const bool readCut
+        = forEachLine(bytes, [&](QByteArrayView l) { readLines.emplace_back(l.data(), std::size_t(l.size())); });
     if (readLines != expected || readCut != modelCut)
         mismatch("forEachLine");
 
@@ -117,11 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // The whole input, and each field, as a year.
-    if (YearValue(text) != modelYear(text))
+    if (yearValue(text) != modelYear(text))
         mismatch("YearValue");
     for (const std::string &line : expected) {
         const std::string field = modelField(2, line);
-        if (YearValue(field) != modelYear(field))
+        if (yearValue(field) != modelYear(field))
             mismatch("YearValue field");
     }
 
@@ -129,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const QString qtDecoded = utf8(bytes);
-    if (IsValidUtf8(text) != !utf8.hasError())
+    if (isValidUtf8(text) != !utf8.hasError())
         mismatch("IsValidUtf8");
-    if (!utf8.hasError() && DecodeListText(text) != qtDecoded)
+    if (!utf8.hasError() && decodeListText(text) != qtDecoded)
         mismatch("DecodeListText");
-    if (DecodeListText(text).size() > qsizetype(text.size()))
+    if (decodeListText(text).size() > qsizetype(text.size()))
         mismatch("DecodeListText");
     return 0;
 }

@@ -7,8 +7,10 @@
 #include "TestSupport.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
+#include "VelmoraBuildSettings.h"
 #include "VelmoraConst.h"
 #include "VelmoraMainForm.h"
+#include "YearKeyFilter.h"
 
 #include <QtGui/QDesktopServices>
 #include <QtTest/QtTest>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void duplicateReportedAndNotAdded();
     void clearKeepsType();
     void yearBoxesFilterKeys();
+    void isYearKey_data();
+    void isYearKey();
     void typeSelectorCompletes_data();
     void typeSelectorCompletes();
     void fileErrorGoesToTopLevelReport();
@@ -243,6 +247,30 @@ void TestDialogs::yearBoxesFilterKeys()
     }
 }
 
+void TestDialogs::isYearKey_data()
+{
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<bool>("passes");
+
+    QTest::newRow("0") << QChar(u'0') << true;
+    QTest::newRow("9") << QChar(u'9') << true;
+    QTest::newRow("backspace") << QChar(8) << true;
+    QTest::newRow("minus") << QChar(u'-') << false;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("enter") << QChar(13) << false;
+    QTest::newRow("escape") << QChar(27) << false;
+    QTest::newRow("ctrl+v") << QChar(22) << false;
+    QTest::newRow("arabic-indic digit") << QChar(0x0663) << false;
+}
+
+void TestDialogs::isYearKey()
+{
+    QFETCH(QChar, key);
+    QFETCH(bool, passes);
+    QCOMPARE(IsYearKey(key), passes);
+}
+
 void TestDialogs::typeSelectorCompletes_data()
 {
     QTest::addColumn<QString>("typed");
@@ -353,7 +381,7 @@ void TestDialogs::booksLinkHandsLinksToDesktop()
     QVERIFY(!(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     auto *books = window.findChild<QLabel *>("lblBooksLink");
     auto *mail = window.findChild<QLabel *>("lblEmail");
-    QCOMPARE(books->text(), QString::fromUtf8(VelmoraConst::BookStoreUrl));
+    QCOMPARE(books->text(), QStringLiteral(VELMORA_BOOKSTORE_URL));
     QCOMPARE(mail->text(), QStringLiteral("The Programmer Formerly Known as Jovrek Orvan"));
     for (const QWidget *child : window.findChildren<QWidget *>())
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
@@ -362,8 +390,8 @@ void TestDialogs::booksLinkHandsLinksToDesktop()
     QTest::mouseClick(mail, Qt::LeftButton);
     QTest::mouseClick(window.findChild<QLabel *>("Label1"), Qt::LeftButton);
     QCOMPARE(recorder.opened,
-             (QList<QUrl>{QUrl(QString::fromUtf8(VelmoraConst::BookStoreUrl)),
-                          QUrl("mailto:" + QString::fromUtf8(VelmoraConst::AuthorEmail))}));
+             (QList<QUrl>{QUrl(QStringLiteral(VELMORA_BOOKSTORE_URL)),
+                          QUrl("mailto:" + QStringLiteral(VELMORA_AUTHOR_EMAIL))}));
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape); // only the close box closes it
     QVERIFY(window.isVisible());

@@ -4,6 +4,7 @@
 #include "ListFile.h"
 #include "MessageBox.h"
 #include "ResultListModel.h"
+#include "ResultListView.h"
 #include "TestSupport.h"
 #include "VelmoraApplication.h"
 #include "VelmoraMainForm.h"
@@ -423,7 +424,7 @@ void TestMainWindow::scrollWidthFitsWidestEntry()
 void TestMainWindow::addDialogReloadsAndIdles()
 {
     TfContemporaries &window = openWindow();
-    window.showAddPerson = [] { InsertRecord(ArtistCategory::Poets, "Alexander Pope", 1688, 1744); };
+    window.setFormOpeners([] { InsertRecord(ArtistCategory::Poets, "Alexander Pope", 1688, 1744); }, [] {});
     ArtistSelector *poets = window.selector(ArtistCategory::Poets);
     poets->setFocus();
     typeText(poets, "j");

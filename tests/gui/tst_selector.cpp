@@ -1,7 +1,7 @@
 // The selector's type-ahead and change rule, driven by key presses as a user would.
 #include "ArtistSelector.h"
 #include "GuiTestSupport.h"
-#include "ListText.h"
+#include "NameList.h"
 
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
@@ -187,7 +187,7 @@ void TestSelector::pickFromListReports()
     QCOMPARE(typing.selector.currentIndex(), 3);
     QCOMPARE(typing.selector.currentText(), QStringLiteral("Byrd"));
     QCOMPARE(typing.reportedIndexes, QList<int>{3});
-    QCOMPARE(typing.selector.selectedNameBytes(), std::string_view("Byrd"));
+    QCOMPARE(typing.selector.selectedNameBytes(), QByteArrayView("Byrd"));
 }
 
 void TestSelector::changesFromCodeAreSilent()

@@ -1,22 +1,10 @@
-#include "FormUtils.h"
-
-#include "VelmoraUtils.h"
+#include "FormBuilder.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
-#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-
-bool DiscardsYearKey(const QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
-        || event->key() == Qt::Key_Delete)
-        return false;
-    return !IsYearKey(text.at(0));
-}
 
 QFont tahoma(int pixelSize)
 {

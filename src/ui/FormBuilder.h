@@ -6,27 +6,11 @@
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 
-#include <memory>
-
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the three windows share: how they open, their fonts and colours, the year boxes' filter.
-
-// Opens a window of the given class with no owner, modal for the whole program, and destroys it
-// when it closes, also when showing it fails. How it closed is not used.
-template <typename FormClass>
-void ShowModalForm()
-{
-    const auto form = std::make_unique<FormClass>();
-    form->exec();
-}
-
-// Whether a key typed into a year box is discarded: every typed character but backspace and
-// 0 to 9. Keys that type nothing (arrows, Delete, Shift+Insert) and focus moves pass.
-bool DiscardsYearKey(const QKeyEvent *event);
+// The windows' controls in their fixed places, fonts and colours.
 
 inline const QColor Navy(0, 0, 128);
 inline const QColor Maroon(128, 0, 0);

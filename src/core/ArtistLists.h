@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ArtistCategory.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+
+#include <optional>
+
+class NameList;
+
+// What the window and the command line both do with the artist lists, in one place each.
+
+struct AddOutcome
+{
+    const char *refusal = nullptr; // a VelmoraConst text when the record was refused
+    QByteArray name; // the trimmed name as stored
+    bool alreadyThere = false; // an equal line (case ignored) was there, so nothing was added
+};
+
+// Checks a new record typed by a person (UTF-8 texts) and inserts it into the category's list.
+AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayView birth, QByteArrayView death);
+
+// Creates every missing list file empty, as at the window's start.
+void ensureAllLists();
+
+// The bytes to look up for a name typed as text: the entry whose text it is, Windows-1252
+// entries included. None when no entry has that name.
+std::optional<QByteArray> entryNamed(const NameList &names, const QString &name);

@@ -1,0 +1,121 @@
+#include "FileBuffer.h"
+
+#include "HugePages.h"
+#include "ListFileError.h"
+
+#include <QtCore/QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Room to read past a file that grows while it is read.
+constexpr std::size_t GrowthStep = 64 * 1024;
+
+// Closes the descriptor on every path out of a read.
+struct FileDescriptor
+{
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
+// Returns the file's size.
+template <typename Grow>
+std::size_t readWholeFile(const QString &fileName, Grow &&grow)
+{
+    const FileDescriptor file{::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
+        throw ListFileError::cannotOpen(fileName, errno);
+
+    struct stat status
+    {
+    };
+    if (::fstat(file.fd, &status) != 0)
+        throw ListFileError::cannotOpen(fileName, errno);
+    if (S_ISDIR(status.st_mode))
+        throw ListFileError::cannotOpen(fileName, EISDIR);
+
+    std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
+    char *data = grow(capacity);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == capacity) {
+            capacity += GrowthStep;
+            data = grow(capacity);
+        }
+        const ssize_t n = ::read(file.fd, data + filled, capacity - filled);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ListFileError::cannotOpen(fileName, errno);
+        }
+        if (n == 0)
+            return filled;
+        filled += std::size_t(n);
+    }
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString &fileName)
+{
+    QByteArray bytes;
+    const std::size_t size = readWholeFile(fileName, [&](std::size_t capacity) {
+        bytes.resize(qsizetype(capacity));
+        adviseHugePages(bytes.data(), capacity);
+        return bytes.data();
+    });
+    bytes.truncate(qsizetype(size));
+    return bytes;
+}
+
+void FileBuffer::reserve(std::size_t capacity)
+{
+    if (capacity <= m_capacity)
+        return;
+    std::unique_ptr<char, FreeDeleter> grown;
+    if (capacity >= HugePageSize / 2) {
+        capacity = (capacity + HugePageSize - 1) & ~(HugePageSize - 1);
+        grown.reset(static_cast<char *>(std::aligned_alloc(HugePageSize, capacity)));
+        if (grown)
+            ::madvise(grown.get(), capacity, MADV_HUGEPAGE);
+    } else {
+        grown.reset(static_cast<char *>(std::malloc(capacity)));
+    }
+    if (!grown)
+        throw std::bad_alloc();
+    if (m_data)
+        std::memcpy(grown.get(), m_data.get(), m_capacity); // a read in progress keeps what it has read
+    m_data = std::move(grown);
+    m_capacity = capacity;
+}
+
+void FileBuffer::read(const QString &fileName)
+{
+    m_size = 0;
+    m_size = readWholeFile(fileName, [this](std::size_t capacity) {
+        reserve(capacity);
+        return m_data.get();
+    });
+    m_data.get()[m_size] = '\0';
+}
+
+void FileBuffer::assign(QByteArrayView bytes)
+{
+    m_size = 0;
+    reserve(std::size_t(bytes.size()) + 1);
+    if (!bytes.isEmpty())
+        std::memcpy(m_data.get(), bytes.data(), std::size_t(bytes.size()));
+    m_data.get()[bytes.size()] = '\0';
+    m_size = std::size_t(bytes.size());
+}

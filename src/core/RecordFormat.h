@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
+#include <QtCore/QtGlobal>
+
+#include <optional>
+
+// One record line, Name;Birth;Death;: how it is cut into fields, how a year field becomes a
+// number, and how the program writes one.
+
+// Fields 1 to 3 of a record line, each exactly as ExtractField gives it: a field exists only
+// when a semicolon ends it.
+struct RecordFields
+{
+    QByteArrayView name;
+    QByteArrayView birth;
+    QByteArrayView death;
+};
+
+// Field number fieldNumber (1-based) of a record line: the text before the semicolon that ends it,
+// or empty when no semicolon ends it. Nothing is trimmed.
+QByteArrayView ExtractField(int fieldNumber, QByteArrayView line);
+
+// The full rules of a year field: leading blanks, one sign, decimal digits, or up to eight
+// hexadecimal digits after $, x, X, 0x or 0X read as a 32-bit pattern. No value for any other text.
+std::optional<qint32> parseYear(QByteArrayView text);
+
+// A year field's value: a signed 32-bit integer, or 0 for any text that is not one. Inline, as
+// the queries call it twice for every line they read.
+inline qint32 yearValue(QByteArrayView text)
+{
+    // Years as the program writes them: up to nine digits after an optional minus sign, which
+    // cannot overflow. Every other text takes the full rules.
+    constexpr qsizetype FastDigits = 9;
+    const char *p = text.data();
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && p[0] == '-';
+    qsizetype i = negative ? 1 : 0;
+    if (size <= i || size - i > FastDigits)
+        return parseYear(text).value_or(0);
+    qint32 value = 0;
+    for (; i < size; ++i) {
+        const unsigned digit = unsigned(p[i]) - '0';
+        if (digit > 9)
+            return parseYear(text).value_or(0);
+        value = value * 10 + qint32(digit);
+    }
+    return negative ? -value : value;
+}
+
+// The line "Name;Birth;Death;" that an insert writes, appended to a buffer of many.
+void appendRecord(QByteArray &lines, QByteArrayView name, qint32 birth, qint32 death);
+QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death);

@@ -1,0 +1,20 @@
+#include "YearKeyFilter.h"
+
+#include <QtGui/QKeyEvent>
+
+bool IsYearKey(QChar key)
+{
+    constexpr char16_t Backspace = 8;
+    return key == QChar(Backspace) || (key >= u'0' && key <= u'9');
+}
+
+bool YearKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+        return false;
+    return !IsYearKey(text.at(0));
+}
