@@ -1,13 +1,11 @@
 #include "FileBuffer.h"
 
+#include "FileDescriptor.h"
 #include "HugePages.h"
 #include "ListFileError.h"
 
-#include <QtCore/QFile>
-
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,33 +15,17 @@ namespace {
 // Room to read past a file that grows while it is read.
 constexpr std::size_t GrowthStep = 64 * 1024;
 
-// Closes the descriptor on every path out of a read.
-struct FileDescriptor
-{
-    int fd;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
 // Returns the file's size.
 template <typename Grow>
 std::size_t readWholeFile(const QString &fileName, Grow &&grow)
 {
-    const FileDescriptor file{::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0)
-        throw ListFileError::cannotOpen(fileName, errno);
-
+    const FileDescriptor file = openListFileForReading(fileName);
     struct stat status
     {
     };
-    if (::fstat(file.fd, &status) != 0)
+    if (::fstat(file.get(), &status) != 0)
         throw ListFileError::cannotOpen(fileName, errno);
-    if (S_ISDIR(status.st_mode))
-        throw ListFileError::cannotOpen(fileName, EISDIR);
 
     std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
     char *data = grow(capacity);
@@ -53,7 +35,7 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow)
             capacity += GrowthStep;
             data = grow(capacity);
         }
-        const ssize_t n = ::read(file.fd, data + filled, capacity - filled);
+        const ssize_t n = ::read(file.get(), data + filled, capacity - filled);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

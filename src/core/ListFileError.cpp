@@ -6,26 +6,38 @@
 
 #include <system_error>
 
-ListFileError::ListFileError(const QString &message)
+ListFileError::ListFileError(const QString &message, const QString &details)
     : std::runtime_error(message.toStdString())
     , m_message(message)
+    , m_details(details)
 { }
 
 ListFileError ListFileError::cannotCreate(const QString &fileName, int errorNumber)
 {
-    return ListFileError(
-        VelmoraConst::message(VelmoraConst::CannotCreateFile).arg(fullPath(fileName), systemErrorText(errorNumber)));
+    return cannotCreate(fileName, systemErrorText(errorNumber));
+}
+
+ListFileError ListFileError::cannotCreate(const QString &fileName, const QString &reason)
+{
+    return ListFileError(VelmoraConst::message(VelmoraConst::CannotCreateFile).arg(fullPath(fileName), reason));
 }
 
 ListFileError ListFileError::cannotOpen(const QString &fileName, int errorNumber)
 {
-    return ListFileError(
-        VelmoraConst::message(VelmoraConst::CannotOpenFile).arg(fullPath(fileName), systemErrorText(errorNumber)));
+    return cannotOpen(fileName, systemErrorText(errorNumber));
 }
 
-ListFileError ListFileError::streamWrite()
+ListFileError ListFileError::cannotOpen(const QString &fileName, const QString &reason)
 {
-    return ListFileError(VelmoraConst::message(VelmoraConst::StreamWriteError));
+    return ListFileError(VelmoraConst::message(VelmoraConst::CannotOpenFile).arg(fullPath(fileName), reason));
+}
+
+ListFileError ListFileError::streamWrite(const QString &fileName, int errorNumber)
+{
+    const QString message = VelmoraConst::message(VelmoraConst::StreamWriteError);
+    // A write that returned short without an error is a full disk, as far as anyone can tell.
+    const QString reason = systemErrorText(errorNumber != 0 ? errorNumber : ENOSPC);
+    return ListFileError(message, QStringLiteral("%1: \"%2\": %3").arg(message, fullPath(fileName), reason));
 }
 
 QString fullPath(const QString &fileName)

@@ -124,6 +124,8 @@ bool writeAll(int fd, const QByteArray &text)
         const ssize_t n = ::write(fd, data, std::size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = 0; // a short write without an error: the caller counts it as a full disk
         if (n <= 0)
             return false;
         data += n;
@@ -147,9 +149,11 @@ void ListFileWriter::replace(const QByteArray &text) const
 
     copyModeAndOwner(fd, targetPath);
     const bool written = writeAll(fd, text);
+    const int writeError = written ? 0 : errno;
     if (::close(fd) != 0 || !written) {
+        const int error = writeError != 0 ? writeError : errno;
         ::unlink(temporaryPath.constData());
-        throw ListFileError::streamWrite();
+        throw ListFileError::streamWrite(m_fileName, error);
     }
     if (::rename(temporaryPath.constData(), targetPath.constData()) != 0) {
         const int error = errno;

@@ -1,0 +1,50 @@
+#include "FileDescriptor.h"
+
+#include "ListFileError.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void FileDescriptor::reset(int fd)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+}
+
+QString notRegularFileReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return systemErrorText(EISDIR);
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("ListFileError", "It is a named pipe, not a regular file");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("ListFileError", "It is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("ListFileError", "It is a device, not a regular file");
+    return QCoreApplication::translate("ListFileError", "It is not a regular file");
+}
+
+FileDescriptor openListFileForReading(const QString &fileName)
+{
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever. It changes nothing
+    // for a regular file.
+    FileDescriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isOpen())
+        throw ListFileError::cannotOpen(fileName, errno);
+    struct stat status
+    {
+    };
+    if (::fstat(file.get(), &status) != 0)
+        throw ListFileError::cannotOpen(fileName, errno);
+    if (const QString reason = notRegularFileReason(status.st_mode); !reason.isEmpty())
+        throw ListFileError::cannotOpen(fileName, reason);
+    return file;
+}

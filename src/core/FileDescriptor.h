@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <sys/types.h>
+
+// An open file that closes itself on every path out of the code that opened it.
+class FileDescriptor final
+{
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor &&other) noexcept
+        : m_fd(other.release())
+    { }
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        reset(other.release());
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset(int fd = -1);
+
+private:
+    int m_fd = -1;
+};
+
+// A list file opened for reading. Only a regular file is a list: a directory, FIFO, socket or
+// device in a list's place raises the open error with the reason, and a FIFO never blocks the
+// program while it waits for a writer.
+FileDescriptor openListFileForReading(const QString &fileName);
+
+// Why a file of this type cannot be a list; empty for a regular file.
+QString notRegularFileReason(mode_t mode);
