@@ -14,11 +14,11 @@ AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayVie
 {
     const RecordCheck check = checkNewRecord(name, birth, death);
     if (!check.record)
-        return {check.refusal, {}, false};
+        return {check.refusal, {}, false, {}};
     const NewRecord &record = *check.record;
-    const InsertCount count
+    InsertCount count
         = insertLines(listFileName(category), {formatRecord(record.name, record.birth, record.death)}, LineCollator());
-    return {nullptr, record.name.toByteArray(), count.added == 0};
+    return {nullptr, record.name.toByteArray(), count.added == 0, std::move(count.change)};
 }
 
 void ensureAllLists()

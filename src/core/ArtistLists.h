@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArtistCategory.h"
+#include "ListChange.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -17,6 +18,7 @@ struct AddOutcome
     const char *refusal = nullptr; // a VelmoraConst text when the record was refused
     QByteArray name; // the trimmed name as stored
     bool alreadyThere = false; // an equal line (case ignored) was there, so nothing was added
+    ListChange change; // the write, for undo
 };
 
 // Checks a new record typed by a person (UTF-8 texts) and inserts it into the category's list.

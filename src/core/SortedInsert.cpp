@@ -117,7 +117,8 @@ std::optional<QByteArray> insertOneIntoSorted(const std::vector<QByteArrayView> 
     const QByteArrayView *const first = lines.data();
     const QByteArrayView *const at = first + (place - lines.begin());
     const QByteArrayView *const added = &line;
-    count = equalBefore ? InsertCount{0, 1} : InsertCount{1, 0};
+    count.added = equalBefore ? 0 : 1;
+    count.alreadyThere = equalBefore ? 1 : 0;
     return joinListLines(
         {LineRange(first, at), LineRange(added, equalBefore ? added : added + 1), LineRange(at, first + lines.size())});
 }
@@ -185,5 +186,6 @@ InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayVie
     if (!text)
         text = mergeSorted(current.lines(), newLines, collator, count);
     writer.replace(*text);
+    count.change = {fileName, current.bytes(), std::move(*text)};
     return count;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListChange.h"
+
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
@@ -11,6 +13,7 @@ struct InsertCount
 {
     qsizetype added = 0;
     qsizetype alreadyThere = 0;
+    ListChange change;
 };
 
 // Adds lines to a list file in its sorted order: each new line goes before the first greater

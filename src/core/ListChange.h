@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// One write to a list file: its whole text before and after, so that the change can be undone
+// (and redone) exactly, and refused when someone else has changed the file since.
+struct ListChange
+{
+    QString fileName;
+    QByteArray before;
+    QByteArray after;
+};
