@@ -3,6 +3,7 @@
 // What the test suites share: a temporary working folder, and whole-file reads and writes.
 
 #include "ArtistCategory.h"
+#include "ListFileError.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -52,4 +53,28 @@ inline bool writeAll(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The message a call raised, or an empty text when it raised none.
+template <typename F>
+QString failureOf(F &&call)
+{
+    try {
+        call();
+    } catch (const ListFileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+inline QString createError(const QString &fileName, QByteArrayView reason)
+{
+    return QStringLiteral("Cannot create file \"%1\". %2")
+        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
+}
+
+inline QString openError(const QString &fileName, QByteArrayView reason)
+{
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
 }

@@ -20,30 +20,6 @@ namespace {
 
 const QString Poets = QStringLiteral("Poets.txt");
 
-// The message a call raised, or an empty text when it raised none.
-template <typename F>
-QString failureOf(F &&call)
-{
-    try {
-        call();
-    } catch (const ListFileError &error) {
-        return error.message();
-    }
-    return {};
-}
-
-QString createError(const QString &fileName, QByteArrayView reason)
-{
-    return QStringLiteral("Cannot create file \"%1\". %2")
-        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
-}
-
-QString openError(const QString &fileName, QByteArrayView reason)
-{
-    return QStringLiteral("Cannot open file \"%1\". %2")
-        .arg(QDir::current().absoluteFilePath(fileName), QString::fromLatin1(reason));
-}
-
 // Makes a folder refuse new files, even to root; false where this machine cannot.
 bool makeFolderUnwritable(const QString &path, bool unwritable)
 {

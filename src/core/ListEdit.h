@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ArtistCategory.h"
+#include "ListChange.h"
+
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+
+#include <vector>
+
+// Corrections to one record, asked for by a person through the window or the command line. A
+// record is found by its whole line's bytes, so one of two records with the same name can be
+// chosen; only that line changes, every other byte of the file stays where it was. Each write
+// holds the list's lock and replaces the file in one step, like an insert. A line that is no
+// longer in the list raises an error naming the file.
+
+ListChange removeRecordLine(ArtistCategory category, QByteArrayView line);
+ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement);
+
+// The line leaves one list and its replacement goes into the other at its sorted place. The
+// insert comes first, so a failure in between leaves the record in both lists, never in none.
+std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line, ArtistCategory to,
+                                       QByteArrayView replacement);
+
+// Undo and redo: writes `text` over the file when it still holds exactly `expected`. When
+// another program or another copy of Velmora changed it since, raises an error naming the file
+// and changes nothing.
+void restoreListText(const QString &fileName, const QByteArray &expected, const QByteArray &text);
