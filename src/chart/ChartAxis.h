@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+// The year axis: ticks at round steps (1, 2 or 5 times a power of ten years) that keep labels
+// apart at any zoom, with unlabelled minor ticks between them where there is room.
+
+struct AxisTick
+{
+    qint64 year = 0;
+    bool major = false;
+    QString label; // years before 1 with a minus sign, as stored
+};
+
+// The step between labelled ticks for a view of that many years per pixel.
+qint64 majorTickStep(double yearsPerPixel, double minSpacing);
+qint64 minorTickStep(qint64 majorStep, double yearsPerPixel, double minSpacing);
+
+// The ticks from fromYear to toYear (inclusive), in order.
+QList<AxisTick> axisTicks(double fromYear, double toYear, double widthPixels);

@@ -1,0 +1,172 @@
+#include "ChartExport.h"
+
+#include "ChartPainter.h"
+#include "ChartStyle.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QImageWriter>
+#include <QtGui/QPageSize>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtSvg/QSvgGenerator>
+
+namespace {
+
+constexpr int MinWidth = 200;
+constexpr int MaxSide = 16384; // pixels, also what image viewers open without trouble
+constexpr int ScreenDpi = 96;
+constexpr qreal PointsPerInch = 72;
+constexpr qreal MinPlotHeight = 120;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ChartExport", text);
+}
+
+void fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+bool paintPng(const ChartLayout &layout, QSaveFile &file, qreal scale, QString *error)
+{
+    QImage image((layout.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        fail(error, tr("The picture is too large"));
+        return false;
+    }
+    image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintChart(painter, layout);
+    painter.end();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        fail(error, writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+void paintSvg(const ChartLayout &layout, QSaveFile &file)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(layout.size().toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), layout.size()));
+    generator.setResolution(ScreenDpi);
+    generator.setTitle(layout.title());
+    generator.setDescription(QCoreApplication::applicationName());
+    QPainter painter(&generator);
+    paintChart(painter, layout);
+}
+
+bool paintPdf(const ChartLayout &layout, QSaveFile &file, QString *error)
+{
+    QPdfWriter writer(&file);
+    writer.setTitle(layout.title());
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setResolution(ScreenDpi);
+    writer.setPageSize(QPageSize(layout.size() * PointsPerInch / ScreenDpi, QPageSize::Point));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        fail(error, tr("The PDF could not be started"));
+        return false;
+    }
+    paintChart(painter, layout);
+    return painter.end();
+}
+
+} // namespace
+
+ChartFormat chartFormatOf(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"png")
+        return ChartFormat::Png;
+    if (suffix == u"svg")
+        return ChartFormat::Svg;
+    if (suffix == u"pdf")
+        return ChartFormat::Pdf;
+    return ChartFormat::Unknown;
+}
+
+ChartOptions exportOptions()
+{
+    ChartOptions options;
+    options.title = true;
+    options.font = QFont(QStringLiteral("DejaVu Sans"));
+    options.font.setStyleHint(QFont::SansSerif);
+    options.font.setPixelSize(ChartStyle::TextPixelSize);
+    return options;
+}
+
+qreal chartHeightFor(const ChartModel &model, qreal width)
+{
+    const QSizeF probe(width, MaxSide);
+    const qreal frame = MaxSide - ChartLayout::plotRectFor(model, probe, exportOptions()).height();
+    const qreal rows = model.shownCount() * ChartStyle::RowPitch;
+    return qBound(frame + MinPlotHeight, frame + rows, qreal(MaxSide));
+}
+
+bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF size, const QString &fileName,
+                 qreal pngScale, QString *error)
+{
+    const ChartFormat format = chartFormatOf(fileName);
+    if (format == ChartFormat::Unknown) {
+        fail(error, tr("%1: the name must end in .png, .svg or .pdf").arg(fileName));
+        return false;
+    }
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        fail(error, tr("Drawing a chart needs a QGuiApplication"));
+        return false;
+    }
+    const ChartLayout layout(model, viewport, size, exportOptions());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(error, tr("%1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    bool painted = true;
+    if (format == ChartFormat::Png)
+        painted = paintPng(layout, file, pngScale, error);
+    else if (format == ChartFormat::Svg)
+        paintSvg(layout, file);
+    else
+        painted = paintPdf(layout, file, error);
+    if (!painted) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        fail(error, tr("%1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool exportChart(const TimelineAnswer &answer, const QString &fileName, int widthPixels, QString *error)
+{
+    if (widthPixels < MinWidth || widthPixels > MaxSide) {
+        fail(error, tr("The width must be from %1 to %2 pixels").arg(MinWidth).arg(MaxSide));
+        return false;
+    }
+    const ChartModel model(answer);
+    const qreal width = widthPixels;
+    const QSizeF size(width, chartHeightFor(model, width));
+    const QRectF plot = ChartLayout::plotRectFor(model, size, exportOptions());
+    const ChartViewport viewport = ChartNavigation::fitted(model, plot.size(), true);
+    return exportChart(model, viewport, size, fileName, 1, error);
+}
+
+void useOffscreenPlatform()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ChartLayout.h"
+#include "ChartModel.h"
+#include "ChartViewport.h"
+
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+// The chart on screen. The mouse moves a year cursor and shows a bar's hint; Ctrl+wheel and
+// +/- zoom around the pointer, dragging and the wheel pan. From the keyboard alone, Left/Right
+// move the cursor's year, Up/Down/Page keys/Home/End the selected bar, and the selected bar's
+// hint is the accessible description.
+class TimelineView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TimelineView(QWidget *parent = nullptr);
+
+    // Keeps the categories switched off across queries, and the view's zoom only as fitted anew.
+    void setAnswer(const TimelineAnswer &answer);
+    const ChartModel &model() const { return m_model; }
+    const ChartViewport &viewport() const { return m_viewport; }
+    std::optional<qint64> cursorYear() const { return m_cursorYear; }
+    // The selected bar's row in the model's rows(), or -1.
+    int selectedRow() const { return m_selectedRow; }
+    QString selectedHint() const;
+    ChartLayout chartLayout() const;
+
+    void zoomBy(double factor);
+    void fitAll();
+    void setCategoryEnabled(ArtistCategory category, bool enabled);
+    void setCursorYear(qint64 year);
+    void selectShown(int shownIndex);
+
+Q_SIGNALS:
+    void categoriesChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    QSizeF plotSize() const;
+    QPointF plotAnchor() const;
+    void setViewport(const ChartViewport &viewport);
+    void keepCursorInView();
+    void click(QPointF position);
+    void showHint(const QPoint &position, const QPoint &globalPosition);
+    void updateDescription();
+
+    ChartModel m_model;
+    ChartViewport m_viewport;
+    std::optional<qint64> m_cursorYear;
+    int m_selectedRow = -1;
+    std::optional<QPointF> m_pressPosition;
+    ChartViewport m_pressViewport;
+    bool m_dragging = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TimelineAnswer.h"
+
+#include <QtWidgets/QWidget>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class TimelineView;
+
+// The timeline of a query's answer, in a window of its own beside the main window (not modal).
+// The main window hands it every new answer; export writes what is shown as PNG, SVG or PDF.
+class TimelineWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TimelineWindow(QWidget *parent = nullptr);
+
+    // Asks for the file to export to; an empty name cancels. Tests set one that answers at once.
+    using SaveFileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+    static void setSaveFileChooser(SaveFileChooser chooser);
+
+    TimelineView *view() const { return m_view; }
+
+public Q_SLOTS:
+    // After each query of the main window.
+    void setAnswer(const TimelineAnswer &answer);
+    // Asks for a file name, then exports; a failure is shown in the window's status line.
+    void exportPicture();
+
+public:
+    // PNG at twice the screen's scale; the format from the name's extension.
+    bool exportTo(const QString &fileName, QString *error = nullptr);
+
+private:
+    void addActions();
+    void updateCategoryActions();
+    void showStatus(const QString &text);
+
+    TimelineView *m_view;
+    QLabel *m_status;
+    std::array<QAction *, CategoryCount> m_categoryActions{};
+};
