@@ -39,6 +39,9 @@ ResultListView::ResultListView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The scroll range never fits the view, so the bar is always needed. Shown only as needed, the
+    // bar and the list's own layout would hide and show it in turn forever.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setItemDelegate(new ResultLineDelegate(this));
 }
 

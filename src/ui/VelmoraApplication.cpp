@@ -39,12 +39,16 @@ QString VelmoraApplication::programTitle()
     return title.left(1) + title.mid(1).toLower();
 }
 
+QString VelmoraApplication::withFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
 void VelmoraApplication::reportFailure(const QString &message)
 {
-    QString text = message;
-    if (!text.isEmpty() && text.back() > u'.')
-        text += u'.';
-    MessageBox::show(MessageBox::Kind::Stop, programTitle(), text);
+    MessageBox::show(MessageBox::Kind::Stop, programTitle(), withFullStop(message));
 }
 
 void VelmoraApplication::installFontSubstitutes()

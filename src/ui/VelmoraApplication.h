@@ -15,6 +15,9 @@ public:
     // after the first in lower case.
     static QString programTitle();
 
+    // A message as the report shows it: a full stop appended when its last character sorts after it.
+    static QString withFullStop(const QString &message);
+
     // The top-level error report: the program's title, the stop icon, the message.
     static void reportFailure(const QString &message);
 

@@ -4,9 +4,11 @@
 #include "ArtistSelector.h"
 #include "FormBuilder.h"
 #include "ListFile.h"
+#include "ListFileError.h"
 #include "RecordFormat.h"
 #include "ResultListView.h"
 #include "ShowModalForm.h"
+#include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
 #include "YearKeyFilter.h"
 
@@ -171,16 +173,28 @@ void TfContemporaries::FormShow()
 
 void TfContemporaries::PrepareMainWindow()
 {
-    LoadAllComboBoxes();
-    for (const CategoryColumn &column : m_columns)
-        column.results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The size is frozen before the lists are read, so a list that cannot be read leaves the
+    // window complete.
     setFixedSize(size());
+    LoadAllComboBoxes();
 }
 
 void TfContemporaries::LoadAllComboBoxes()
 {
-    for (const ArtistCategory category : AllCategories)
-        LoadComboBox(category);
+    // One list that cannot be read leaves only its own selector empty; its failure and any
+    // other go together into the one report.
+    QStringList failures;
+    QStringList details;
+    for (const ArtistCategory category : AllCategories) {
+        try {
+            LoadComboBox(category);
+        } catch (const ListFileError &error) {
+            failures.append(VelmoraApplication::withFullStop(error.message()));
+            details.append(error.details());
+        }
+    }
+    if (!failures.isEmpty())
+        throw ListFileError(failures.join(u'\n'), details.join(u'\n'));
 }
 
 void TfContemporaries::LoadComboBox(ArtistCategory category)

@@ -18,6 +18,28 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
+#include <sys/stat.h>
+
+// Counts the events that mean a window is still busy: layouts, and scroll bars shown or hidden.
+// (A blinking text cursor still paints now and then.)
+class EventCounter final : public QObject
+{
+public:
+    EventCounter() { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched->isWidgetType() && (type == QEvent::LayoutRequest || type == QEvent::Show || type == QEvent::Hide))
+            ++count;
+        return false;
+    }
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -37,6 +59,7 @@ private Q_SLOTS:
     void pastedYearIsConverted();
     void yearQueryRunsOnExitAndButton();
     void failedQueryIsReportedAndProgramGoesOn();
+    void failedStartUpStillShowsWindow_data();
     void failedStartUpStillShowsWindow();
     void namesFromBothEncodings();
     void scrollWidthFitsWidestEntry();
@@ -361,21 +384,59 @@ void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
     QCOMPARE(resultTexts(ArtistCategory::Photographers).size(), 3);
 }
 
+void TestMainWindow::failedStartUpStillShowsWindow_data()
+{
+    QTest::addColumn<QStringList>("directories"); // lists replaced by a folder
+    QTest::addColumn<QStringList>("pipes"); // lists replaced by a named pipe
+    QTest::addColumn<QStringList>("reasons"); // each failure's message, in category order
+
+    const QString isDirectory = "Cannot create file \"%1\". Is a directory.";
+    const QString isPipe = "Cannot open file \"%1\". It is a named pipe, not a regular file.";
+    QTest::newRow("folder") << QStringList{"Musicians.txt"} << QStringList{}
+                            << QStringList{isDirectory.arg("Musicians.txt")};
+    QTest::newRow("named pipe first") << QStringList{} << QStringList{"Authors.txt"}
+                                      << QStringList{isPipe.arg("Authors.txt")};
+    QTest::newRow("two lists") << QStringList{"Poets.txt"} << QStringList{"Painters.txt"}
+                               << QStringList{isDirectory.arg("Poets.txt"), isPipe.arg("Painters.txt")};
+}
+
 void TestMainWindow::failedStartUpStillShowsWindow()
 {
-    QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
-    QVERIFY(QDir().mkdir(QStringLiteral("Musicians.txt")));
+    QFETCH(QStringList, directories);
+    QFETCH(QStringList, pipes);
+    QFETCH(QStringList, reasons);
+    for (const QString &name : directories)
+        QVERIFY(QFile::remove(name) && QDir().mkdir(name));
+    for (const QString &name : pipes)
+        QVERIFY(QFile::remove(name) && ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
     TfContemporaries &window = openWindow();
 
     QVERIFY(window.isVisible());
+    QStringList expected;
+    for (const QString &reason : reasons) {
+        const QString name = reason.section(u'"', 1, 1);
+        expected.append(QString(reason).replace(name, QDir::current().absoluteFilePath(name)));
+    }
+    // Every failure once, all in the one report.
     QCOMPARE(m_recorder->messages.size(), 1);
-    QCOMPARE(m_recorder->messages[0].text,
-             QStringLiteral("Cannot create file \"%1\". Is a directory.")
-                 .arg(QDir::current().absoluteFilePath(QStringLiteral("Musicians.txt"))));
-    QCOMPARE(entries(ArtistCategory::Playwrights), QStringList{"Henrik Ibsen"});
-    QVERIFY(entries(ArtistCategory::Painters).isEmpty()); // loading stopped at the failure
-    QVERIFY(window.minimumSize() != window.maximumSize()); // the size was not frozen
-    QCOMPARE(window.resultList(ArtistCategory::Authors)->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(m_recorder->messages[0].kind, MessageBox::Kind::Stop);
+    QCOMPARE(m_recorder->messages[0].text, expected.join(u'\n'));
+    // Every other selector is loaded, and the window is set up completely.
+    for (const ArtistCategory category : AllCategories) {
+        const QString file = listFileName(category);
+        QCOMPARE(entries(category).isEmpty(), directories.contains(file) || pipes.contains(file));
+        QCOMPARE(window.resultList(category)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.size(), QSize(632, 566));
+
+    // Then it sits idle: nothing keeps laying out or toggling scroll bars.
+    QTest::qWait(200);
+    EventCounter counter;
+    QTest::qWait(1000);
+    QCOMPARE(counter.count, 0);
+    window.close();
+    QVERIFY(!window.isVisible());
 }
 
 void TestMainWindow::namesFromBothEncodings()
