@@ -37,11 +37,16 @@ FileDescriptor openListFileForReading(const QString &fileName)
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever. It changes nothing
     // for a regular file.
     FileDescriptor file(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.isOpen())
-        throw ListFileError::cannotOpen(fileName, errno);
     struct stat status
     {
     };
+    if (!file.isOpen()) {
+        // A socket refuses open() itself; say what it is rather than "No such device".
+        const int error = errno;
+        if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw ListFileError::cannotOpen(fileName, notRegularFileReason(status.st_mode));
+        throw ListFileError::cannotOpen(fileName, error);
+    }
     if (::fstat(file.get(), &status) != 0)
         throw ListFileError::cannotOpen(fileName, errno);
     if (const QString reason = notRegularFileReason(status.st_mode); !reason.isEmpty())

@@ -1,6 +1,7 @@
 #include "ListFile.h"
 
 #include "FileBuffer.h"
+#include "FileDescriptor.h"
 #include "LineCollator.h"
 #include "ListFileError.h"
 #include "RecordFormat.h"
@@ -20,13 +21,18 @@ void EnsureListFile(const QString &fileName)
     struct stat status
     {
     };
-    if (::stat(path.constData(), &status) == 0 && !S_ISDIR(status.st_mode))
+    if (::lstat(path.constData(), &status) == 0) {
+        // A link to nothing is not followed to create a file wherever it points.
+        if (S_ISLNK(status.st_mode) && ::stat(path.constData(), &status) != 0)
+            throw ListFileError::cannotCreate(fileName, errno);
+        if (S_ISDIR(status.st_mode))
+            throw ListFileError::cannotCreate(fileName, EISDIR);
         return;
-    // No O_TRUNC: a file that appeared since the test keeps its lines.
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
+    }
+    // O_EXCL: a file that appeared since the test keeps its lines, and no link is followed.
+    const FileDescriptor file(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.isOpen() && errno != EEXIST)
         throw ListFileError::cannotCreate(fileName, errno);
-    ::close(fd);
 }
 
 void EnsureListFile(ArtistCategory category)

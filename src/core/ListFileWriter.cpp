@@ -2,32 +2,37 @@
 
 #include "ListFileError.h"
 
-#include <QtCore/QDeadlineTimer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QThread>
+#include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// How long a writer waits for another one before it gives up, and how often it asks.
-constexpr int LockWaitMSec = 10'000;
-constexpr int LockPollMSec = 5;
-
 constexpr mode_t AnyWriteBit = 0222;
+constexpr mode_t PermissionBits = 07777;
+// mkostemp's six characters after the list's name and a full stop.
+constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr qsizetype TemporaryRandomLength = 6;
 
-QString resolvedTarget(const QString &fileName)
+ListFileWriter::LockWait &lockWait()
 {
-    char resolved[PATH_MAX];
-    if (::realpath(QFile::encodeName(fileName).constData(), resolved))
-        return QFile::decodeName(resolved);
-    return fileName;
+    static ListFileWriter::LockWait wait;
+    return wait;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -35,18 +40,58 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+QString plantedLinkReason()
+{
+    return QCoreApplication::translate("ListFileError", "It is a symbolic link to a file that belongs to someone else");
+}
+
 } // namespace
 
 ListFileWriter::ListFileWriter(const QString &fileName)
     : m_fileName(fileName)
-    , m_target(resolvedTarget(fileName))
 {
+    resolveTarget();
     lock();
 }
 
-ListFileWriter::~ListFileWriter()
+void ListFileWriter::setLockWait(LockWait wait)
 {
-    release();
+    lockWait() = std::move(wait);
+}
+
+bool ListFileWriter::blockUntilLocked(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// A link is followed only where the kernel's protected-symlinks rule would follow it in a shared
+// folder: to a regular file owned by the link's owner or by us. Otherwise another user's link
+// could make us rewrite any file we may write.
+void ListFileWriter::resolveTarget()
+{
+    const QByteArray path = QFile::encodeName(m_fileName);
+    struct stat link
+    {
+    }, target{};
+    if (::lstat(path.constData(), &link) != 0)
+        throw ListFileError::cannotOpen(m_fileName, errno);
+    if (::stat(path.constData(), &target) != 0)
+        throw ListFileError::cannotCreate(m_fileName, errno);
+    if (const QString reason = notRegularFileReason(target.st_mode); !reason.isEmpty())
+        throw ListFileError::cannotCreate(m_fileName, reason);
+    m_target = m_fileName;
+    if (!S_ISLNK(link.st_mode))
+        return;
+    if (target.st_uid != link.st_uid && target.st_uid != ::geteuid())
+        throw ListFileError::cannotCreate(m_fileName, plantedLinkReason());
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved))
+        throw ListFileError::cannotCreate(m_fileName, errno);
+    m_target = QFile::decodeName(resolved);
 }
 
 // The lock sits on the list file itself, and the kernel drops it when its holder dies, so no
@@ -55,34 +100,27 @@ ListFileWriter::~ListFileWriter()
 void ListFileWriter::lock()
 {
     const QByteArray path = QFile::encodeName(m_target);
-    const QDeadlineTimer deadline(LockWaitMSec);
     for (;;) {
-        m_lockFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (m_lockFd < 0)
+        m_lock.reset(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        if (!m_lock.isOpen())
             throw ListFileError::cannotOpen(m_fileName, errno);
-        if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat locked
-            {
-            }, current{};
-            if (::fstat(m_lockFd, &locked) == 0 && ::stat(path.constData(), &current) == 0 && sameFile(locked, current))
-                return;
-        } else if (errno != EWOULDBLOCK && errno != EINTR) {
-            const int error = errno;
-            release();
-            throw ListFileError::cannotCreate(m_fileName, error);
+        struct stat locked
+        {
+        }, current{};
+        if (::fstat(m_lock.get(), &locked) != 0)
+            throw ListFileError::cannotOpen(m_fileName, errno);
+        if (const QString reason = notRegularFileReason(locked.st_mode); !reason.isEmpty())
+            throw ListFileError::cannotCreate(m_fileName, reason);
+        if (::flock(m_lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                throw ListFileError::cannotCreate(m_fileName, errno);
+            const bool held = lockWait() ? lockWait()(m_lock.get(), m_fileName) : blockUntilLocked(m_lock.get());
+            if (!held)
+                throw ListFileError::cannotCreate(m_fileName, EWOULDBLOCK);
         }
-        release();
-        if (deadline.hasExpired())
-            throw ListFileError::cannotCreate(m_fileName, EWOULDBLOCK);
-        QThread::msleep(LockPollMSec);
+        if (::stat(path.constData(), &current) == 0 && sameFile(locked, current))
+            return;
     }
-}
-
-void ListFileWriter::release()
-{
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
-    m_lockFd = -1;
 }
 
 // Refuses a file that the user cannot change, even as root: the program must not override a
@@ -95,25 +133,59 @@ void ListFileWriter::checkWritable() const
     struct stat status
     {
     };
-    if (::stat(path.constData(), &status) == 0 && (status.st_mode & AnyWriteBit) == 0)
+    if (::fstat(m_lock.get(), &status) == 0 && (status.st_mode & AnyWriteBit) == 0)
         throw ListFileError::cannotCreate(m_fileName, EACCES);
+}
+
+// A writer killed between creating its new file and the rename leaves a full copy behind. Under
+// the lock no other writer is using one, so the copies of this list are removed; only names of
+// exactly the pattern a writer creates.
+void ListFileWriter::removeStaleTemporaryFiles() const
+{
+    const QFileInfo target(m_target);
+    const QString prefix = target.fileName() + u'.';
+    QDir folder = target.absoluteDir();
+    folder.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")})) {
+        const QStringView random = QStringView(name).sliced(prefix.size());
+        const bool pattern = random.size() == TemporaryRandomLength
+            && std::all_of(random.begin(), random.end(),
+                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+        if (pattern)
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 namespace {
 
-// The new file takes the old one's permissions, and its owner where we may set it (root editing
-// someone's list); failing the latter is no reason to lose the write.
-void copyModeAndOwner(int fd, const QByteArray &targetPath)
+// The new file takes the old one's permissions, owner where we may set it (root editing someone's
+// list), and extended attributes, among them the access control list that may be what lets a
+// user write the list at all. Failing the owner is no reason to lose the write.
+void copyMetadata(int from, int to)
 {
     struct stat status
     {
     };
-    if (::stat(targetPath.constData(), &status) != 0)
+    if (::fstat(from, &status) != 0)
         return;
-    ::fchmod(fd, status.st_mode & 07777);
+    ::fchmod(to, status.st_mode & PermissionBits);
     if ((status.st_uid != ::geteuid() || status.st_gid != ::getegid())
-        && ::fchown(fd, status.st_uid, status.st_gid) != 0)
-        errno = 0; // the new file stays ours
+        && ::fchown(to, status.st_uid, status.st_gid) != 0)
+        errno = 0;
+    const ssize_t namesSize = ::flistxattr(from, nullptr, 0);
+    if (namesSize <= 0)
+        return;
+    std::vector<char> names(static_cast<std::size_t>(namesSize));
+    const ssize_t got = ::flistxattr(from, names.data(), names.size());
+    for (ssize_t i = 0; i < got; i += ssize_t(std::strlen(names.data() + i)) + 1) {
+        const char *name = names.data() + i;
+        const ssize_t valueSize = ::fgetxattr(from, name, nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        std::vector<char> value(static_cast<std::size_t>(valueSize));
+        if (::fgetxattr(from, name, value.data(), value.size()) == valueSize)
+            ::fsetxattr(to, name, value.data(), value.size(), 0);
+    }
 }
 
 bool writeAll(int fd, const QByteArray &text)
@@ -134,6 +206,24 @@ bool writeAll(int fd, const QByteArray &text)
     return ::fdatasync(fd) == 0;
 }
 
+// Past a file-size limit the kernel sends SIGXFSZ, which would end the program and leave the new
+// file behind; ignored, the write fails with EFBIG and is reported like any other.
+void ignoreFileSizeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// After the rename the folder's entry must reach the disk too, or a power cut could bring back
+// the old list after a write was reported done.
+void syncFolderOf(const QByteArray &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    const FileDescriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.isOpen())
+        ::fsync(fd.get());
+}
+
 } // namespace
 
 // Writes the text to a new file beside the target and renames it over the target, so the old
@@ -141,16 +231,18 @@ bool writeAll(int fd, const QByteArray &text)
 void ListFileWriter::replace(const QByteArray &text) const
 {
     checkWritable();
+    ignoreFileSizeSignal();
+    removeStaleTemporaryFiles();
     const QByteArray targetPath = QFile::encodeName(m_target);
-    QByteArray temporaryPath = targetPath + ".XXXXXX";
-    const int fd = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
-    if (fd < 0)
+    QByteArray temporaryPath = targetPath + TemporarySuffix;
+    FileDescriptor temporary(::mkostemp(temporaryPath.data(), O_CLOEXEC));
+    if (!temporary.isOpen())
         throw ListFileError::cannotCreate(m_fileName, errno);
 
-    copyModeAndOwner(fd, targetPath);
-    const bool written = writeAll(fd, text);
+    copyMetadata(m_lock.get(), temporary.get());
+    const bool written = writeAll(temporary.get(), text);
     const int writeError = written ? 0 : errno;
-    if (::close(fd) != 0 || !written) {
+    if (::close(temporary.release()) != 0 || !written) {
         const int error = writeError != 0 ? writeError : errno;
         ::unlink(temporaryPath.constData());
         throw ListFileError::streamWrite(m_fileName, error);
@@ -160,4 +252,5 @@ void ListFileWriter::replace(const QByteArray &text) const
         ::unlink(temporaryPath.constData());
         throw ListFileError::cannotCreate(m_fileName, error);
     }
+    syncFolderOf(targetPath);
 }

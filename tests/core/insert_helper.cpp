@@ -1,5 +1,6 @@
-// Inserts many records into one list file, for the test that runs two of these at once.
+// Inserts many records into one list file, for the tests that run writers as processes.
 #include "ListFile.h"
+#include "ListFileError.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -15,9 +16,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int count = args[3].toInt();
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = args[2].toUtf8() + QByteArray::number(i);
-        InsertRecord(args[1], name, 1900 + i, 1950 + i);
+    try {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = args[2].toUtf8() + QByteArray::number(i);
+            InsertRecord(args[1], name, 1900 + i, 1950 + i);
+        }
+    } catch (const ListFileError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.details()));
+        return 1;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "ListFileError.h"
 #include "RecordFormat.h"
 #include "SortedInsert.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QtTest/QtTest>
@@ -144,21 +145,44 @@ void TestListFile::fileErrors_data()
 
     const QByteArray missing = "No such file or directory";
     const QByteArray directory = "Is a directory";
-    QTest::newRow("read missing") << "missing"
-                                  << "read"
-                                  << "open" << missing;
-    QTest::newRow("lookup missing") << "missing"
-                                    << "lookup"
-                                    << "open" << missing;
-    QTest::newRow("load directory") << "directory"
-                                    << "load"
-                                    << "create" << directory;
-    QTest::newRow("read directory") << "directory"
-                                    << "read"
-                                    << "open" << directory;
-    QTest::newRow("insert directory") << "directory"
-                                      << "insert"
-                                      << "create" << directory;
+    const QByteArray fifo = "It is a named pipe, not a regular file";
+    const QByteArray socket = "It is a socket, not a regular file";
+    const QByteArray device = "It is a device, not a regular file";
+    const QByteArray foreign = "It is a symbolic link to a file that belongs to someone else";
+    QTest::newRow("read missing") << QStringLiteral("missing") << QStringLiteral("read") << QStringLiteral("open")
+                                  << missing;
+    QTest::newRow("lookup missing") << QStringLiteral("missing") << QStringLiteral("lookup") << QStringLiteral("open")
+                                    << missing;
+    QTest::newRow("load directory") << QStringLiteral("directory") << QStringLiteral("load") << QStringLiteral("create")
+                                    << directory;
+    QTest::newRow("read directory") << QStringLiteral("directory") << QStringLiteral("read") << QStringLiteral("open")
+                                    << directory;
+    QTest::newRow("insert directory") << QStringLiteral("directory") << QStringLiteral("insert")
+                                      << QStringLiteral("create") << directory;
+    // A FIFO would block every open() until a writer came; a device or socket is no list.
+    QTest::newRow("read fifo") << QStringLiteral("fifo") << QStringLiteral("read") << QStringLiteral("open") << fifo;
+    QTest::newRow("load fifo") << QStringLiteral("fifo") << QStringLiteral("load") << QStringLiteral("open") << fifo;
+    QTest::newRow("lookup fifo") << QStringLiteral("fifo") << QStringLiteral("lookup") << QStringLiteral("open")
+                                 << fifo;
+    QTest::newRow("insert fifo") << QStringLiteral("fifo") << QStringLiteral("insert") << QStringLiteral("create")
+                                 << fifo;
+    QTest::newRow("read socket") << QStringLiteral("socket") << QStringLiteral("read") << QStringLiteral("open")
+                                 << socket;
+    QTest::newRow("insert socket") << QStringLiteral("socket") << QStringLiteral("insert") << QStringLiteral("create")
+                                   << socket;
+    QTest::newRow("read device") << QStringLiteral("device") << QStringLiteral("read") << QStringLiteral("open")
+                                 << device;
+    QTest::newRow("insert device") << QStringLiteral("device") << QStringLiteral("insert") << QStringLiteral("create")
+                                   << device;
+    QTest::newRow("insert device link") << QStringLiteral("device link") << QStringLiteral("insert")
+                                        << QStringLiteral("create") << device;
+    // Links planted by someone else are not followed to write, nor to create what they name.
+    QTest::newRow("load dangling link") << QStringLiteral("dangling link") << QStringLiteral("load")
+                                        << QStringLiteral("create") << missing;
+    QTest::newRow("insert dangling link")
+        << QStringLiteral("dangling link") << QStringLiteral("insert") << QStringLiteral("create") << missing;
+    QTest::newRow("insert foreign link") << QStringLiteral("foreign link") << QStringLiteral("insert")
+                                         << QStringLiteral("create") << foreign;
 }
 
 void TestListFile::fileErrors()
@@ -168,8 +192,11 @@ void TestListFile::fileErrors()
     QFETCH(QString, error);
     QFETCH(QByteArray, reason);
 
-    if (situation == u"directory")
-        QVERIFY(QDir().mkdir(Poets));
+    const SpecialFile special(situation, Poets);
+    if (!special.made())
+        QSKIP(qPrintable(special.whyNot()));
+    const QStringList filesBefore
+        = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     const QString raised = failureOf([&] {
         if (operation == u"read")
             ReadRecords(ArtistCategory::Poets);
@@ -181,6 +208,9 @@ void TestListFile::fileErrors()
             InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
     });
     QCOMPARE(raised, error == u"open" ? openError(Poets, reason) : createError(Poets, reason));
+    // Nothing was written: no file replaced, created, or left behind.
+    QVERIFY(special.unchanged());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), filesBefore);
 }
 
 void TestListFile::insertSorts_data()

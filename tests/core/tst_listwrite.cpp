@@ -1,0 +1,173 @@
+// What a write leaves behind: no stray copies, the file's attributes, a clean failure past a
+// file-size limit, and a writer that waits for the one before it instead of giving up.
+#include "ListFile.h"
+#include "ListFileWriter.h"
+#include "TestSupport.h"
+
+#include <QtTest/QtTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
+
+class TestListWrite : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void staleTemporaryCopiesRemoved();
+    void extendedAttributesKept();
+    void fileSizeLimitFailsCleanly();
+    void writerWaitsForLock();
+    void lockWaitGivenUpWritesNothing();
+
+private:
+    std::optional<WorkFolder> m_folder;
+};
+
+namespace {
+
+const QString Poets = QStringLiteral("Poets.txt");
+
+QStringList filesHere()
+{
+    return QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Holds the list's lock as another copy of the program would, until released.
+class LockHolder final
+{
+public:
+    explicit LockHolder(const QString &fileName)
+        : m_fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX) == 0;
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+} // namespace
+
+void TestListWrite::init()
+{
+    QVERIFY(m_folder.emplace().isValid());
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+void TestListWrite::cleanup()
+{
+    ListFileWriter::setLockWait({});
+    m_folder.reset();
+}
+
+void TestListWrite::staleTemporaryCopiesRemoved()
+{
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    // What a writer killed before its rename leaves, and names that only look alike.
+    for (const QString &name : {QStringLiteral("Poets.txt.Ab12Cd"), QStringLiteral("Poets.txt.zzzzzz"),
+                                QStringLiteral("Poets.txt.notes"), QStringLiteral("Poets.txt.Ab12C"),
+                                QStringLiteral("Poets.txt.Ab12Cd.bak"), QStringLiteral("Authors.txt.Ab12Cd")})
+        QVERIFY(writeAll(name, "Poe;1809;1849;\r\n"));
+
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    QCOMPARE(filesHere(),
+             (QStringList{QStringLiteral("Authors.txt.Ab12Cd"), Poets, QStringLiteral("Poets.txt.Ab12C"),
+                          QStringLiteral("Poets.txt.Ab12Cd.bak"), QStringLiteral("Poets.txt.notes")}));
+    QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+}
+
+void TestListWrite::extendedAttributesKept()
+{
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    const QByteArray path = QFile::encodeName(Poets);
+    const QByteArray value = "kept";
+    if (::setxattr(path.constData(), "user.velmora.test", value.constData(), std::size_t(value.size()), 0) != 0)
+        QSKIP("this file system keeps no user extended attributes");
+
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    char read[16] = {};
+    QCOMPARE(::getxattr(path.constData(), "user.velmora.test", read, sizeof read), ssize_t(value.size()));
+    QCOMPARE(QByteArray(read), value);
+}
+
+void TestListWrite::fileSizeLimitFailsCleanly()
+{
+    // A writer past its file-size limit, as `ulimit -f` sets it, in a process of its own: the
+    // kernel's SIGXFSZ would kill it and leave its new file behind.
+    const QByteArray before = "Poe;1809;1849;\r\n";
+    QVERIFY(writeAll(Poets, before));
+    QProcess writer;
+    writer.setChildProcessModifier([] {
+        constexpr rlim_t Limit = 20;
+        const struct rlimit small = {Limit, Limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    writer.start(QStringLiteral(VELMORA_INSERT_HELPER), {Poets, QStringLiteral("Keats"), QStringLiteral("1")});
+    QVERIFY(writer.waitForFinished(30'000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(writer.readAllStandardError());
+    QVERIFY2(
+        error.startsWith(
+            QStringLiteral("Stream write error: \"%1\": File too large").arg(QDir::current().absoluteFilePath(Poets))),
+        qPrintable(error));
+    QCOMPARE(readAll(Poets), before);
+    QCOMPARE(filesHere(), QStringList{Poets});
+}
+
+void TestListWrite::writerWaitsForLock()
+{
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    LockHolder holder(Poets);
+    QVERIFY(holder.locked());
+    std::atomic<int> waits = 0;
+    ListFileWriter::setLockWait([&](int fd, const QString &fileName) {
+        ++waits;
+        return fileName == Poets && ListFileWriter::blockUntilLocked(fd);
+    });
+    std::thread release([&] {
+        QThread::msleep(300);
+        holder.release();
+    });
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    release.join();
+    QCOMPARE(waits.load(), 1);
+    QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+}
+
+void TestListWrite::lockWaitGivenUpWritesNothing()
+{
+    const QByteArray before = "Poe;1809;1849;\r\n";
+    QVERIFY(writeAll(Poets, before));
+    const LockHolder holder(Poets);
+    QVERIFY(holder.locked());
+    ListFileWriter::setLockWait([](int, const QString &) { return false; });
+    QCOMPARE(failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); }),
+             createError(Poets, "Resource temporarily unavailable"));
+    QCOMPARE(readAll(Poets), before);
+    QCOMPARE(filesHere(), QStringList{Poets});
+}
+
+QTEST_GUILESS_MAIN(TestListWrite)
+#include "tst_listwrite.moc"
