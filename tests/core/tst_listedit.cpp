@@ -104,7 +104,8 @@ void TestListEdit::missingLineChangesNothing()
     const QByteArray before("Keats;1795;1821;\r\nPoe;1809;1849;\r\n");
     QVERIFY(writeAll(Poets, before));
     // Only the whole line's bytes match: a name alone, or other letter case, is another line.
-    for (const QByteArray &line : {QByteArray("Keats"), QByteArray("keats;1795;1821;"), QByteArray("Keats;1795;1821")}) {
+    for (const QByteArray &line :
+         {QByteArray("Keats"), QByteArray("keats;1795;1821;"), QByteArray("Keats;1795;1821")}) {
         const QString failure = failureOf([&] { removeRecordLine(ArtistCategory::Poets, line); });
         QVERIFY2(failure.contains(QDir::current().absoluteFilePath(Poets)), qPrintable(failure));
         QVERIFY(!failureOf([&] { replaceRecordLine(ArtistCategory::Poets, line, "X;1;2;"); }).isEmpty());
