@@ -1,11 +1,17 @@
 #include "NameListModel.h"
 
-#include "ListEncoding.h"
+#include "ShownText.h"
 
 void NameListModel::setNames(NameList names)
 {
     beginResetModel();
     m_names = std::move(names);
+    // Cutting a long name means checking all its bytes' encoding: done once here, not per paint.
+    m_cutNames.clear();
+    for (int row = 0; row < int(m_names.size()); ++row) {
+        if (m_names[row].size() > MaxShownBytes)
+            m_cutNames.insert(row, shownText(m_names[row]));
+    }
     endResetModel();
 }
 
@@ -23,7 +29,8 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
 
 QString NameListModel::nameText(int row) const
 {
-    return decodeListText(m_names[row]);
+    const QByteArrayView name = m_names[row];
+    return name.size() > MaxShownBytes ? m_cutNames.value(row) : decodeListText(name);
 }
 
 namespace {
@@ -57,7 +64,7 @@ int NameListModel::findPrefix(QStringView prefix) const
             if (static_cast<unsigned char>(name[i]) < 0x80)
                 continue; // an ASCII letter that differs
         }
-        if (decodeListText(name).startsWith(prefix, Qt::CaseInsensitive))
+        if (nameText(row).startsWith(prefix, Qt::CaseInsensitive))
             return row;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "NameList.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QHash>
 
 // A selector's entries: the names of one list file in file order, kept as the file's bytes and
 // shown as text (UTF-8 where valid, else Windows-1252).
@@ -18,6 +19,7 @@ public:
 
     // The entry's bytes as loaded, for the lookup.
     QByteArrayView nameBytes(int row) const { return m_names[row]; }
+    // The entry as shown: a name of megabytes cut to what a person can read.
     QString nameText(int row) const;
 
     // The first entry that begins with prefix, letter case ignored; -1 when none does.
@@ -25,4 +27,5 @@ public:
 
 private:
     NameList m_names;
+    QHash<int, QString> m_cutNames; // the shown text of every name longer than is shown
 };

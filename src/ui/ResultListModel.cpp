@@ -1,12 +1,18 @@
 #include "ResultListModel.h"
 
-#include "ListEncoding.h"
 #include "RecordFormat.h"
+#include "ShownText.h"
 
 namespace {
 
-// Far more than a list line shows; drawing or measuring more would only cost time.
-constexpr qsizetype MaxShownBytes = 4096;
+// A name cut to what is shown, followed by the years.
+QString shownLine(const ResultLine &line)
+{
+    const QByteArrayView name = line.name();
+    if (name.size() <= MaxShownBytes)
+        return shownText(line.bytes());
+    return shownText(name) + decodeListText(QByteArrayView(line.bytes()).sliced(name.size()));
+}
 
 } // namespace
 
@@ -40,7 +46,7 @@ void ResultListModel::append(const ResultList &lines)
     m_lines.append(lines);
     m_texts.reserve(m_lines.size());
     for (const ResultLine &line : lines)
-        m_texts.append(decodeListTextPrefix(line.bytes(), MaxShownBytes));
+        m_texts.append(shownLine(line));
     endInsertRows();
 }
 

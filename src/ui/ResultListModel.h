@@ -25,7 +25,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     const ResultLine &line(int row) const { return m_lines[row]; }
-    // The line as drawn and measured: a name of megabytes is cut to what a person can read.
+    // The line as drawn and measured: a name of megabytes is cut to what a person can read, the
+    // years kept.
     const QString &shownText(int row) const { return m_texts[row]; }
 
 private:

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void scrollWidthFitsWidestEntry();
     void addDialogReloadsAndIdles();
     void hintsTellSharedYearsAndAge();
+    void hugeNameIsCutWhereShown_data();
+    void hugeNameIsCutWhereShown();
 
 private:
     TfContemporaries &openWindow();
@@ -527,6 +529,51 @@ void TestMainWindow::hintsTellSharedYearsAndAge()
     QCOMPARE(hints(ArtistCategory::Poets),
              (QStringList{"Age in 1800: 5", "Age in 1800: 12", "The birth year is after the death year"}));
     QCOMPARE(hints(ArtistCategory::Authors).first(), QStringLiteral("Age in 1800: 25"));
+}
+
+void TestMainWindow::hugeNameIsCutWhereShown_data()
+{
+    QTest::addColumn<qsizetype>("nameSize");
+    QTest::addColumn<QByteArray>("letters"); // repeated to make the name
+
+    QTest::newRow("1 MB, ASCII") << qsizetype(1) << QByteArray("Ab");
+    QTest::newRow("1 MB, UTF-8") << qsizetype(1) << QByteArray("A\xc3\xa9");
+    QTest::newRow("50 MB, ASCII") << qsizetype(50) << QByteArray("Ab");
+}
+
+void TestMainWindow::hugeNameIsCutWhereShown()
+{
+    QFETCH(qsizetype, nameSize);
+    QFETCH(QByteArray, letters);
+    constexpr qsizetype MaxShownCharacters = 4096 + 16; // a line shows at most 4096 bytes of its name
+    const QByteArray name = letters.repeated(nameSize * 1024 * 1024 / letters.size());
+    QVERIFY(writeAll(QStringLiteral("Poets.txt"), name + ";1800;1850;\r\nJohn Keats;1795;1821;\r\n"));
+    TfContemporaries &window = openWindow();
+
+    // The selector shows the name cut, and keeps its bytes whole for the lookup.
+    ArtistSelector *poets = window.selector(ArtistCategory::Poets);
+    QVERIFY(poets->itemText(0).size() < MaxShownCharacters);
+    QVERIFY(poets->itemText(0).startsWith(QString::fromUtf8(letters)));
+    poets->setFocus();
+    typeText(poets, "a");
+    QCOMPARE(poets->currentIndex(), 0);
+    QVERIFY(poets->currentText().size() < MaxShownCharacters);
+    QCOMPARE(poets->selectedNameBytes().size(), name.size());
+    QCOMPARE(resultTexts(ArtistCategory::Poets).size(), 2);
+
+    auto *year = window.findChild<QLineEdit *>("edtYear");
+    year->setText(QStringLiteral("1820"));
+    QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
+    const ResultListModel *results = window.results(ArtistCategory::Poets);
+    QCOMPARE(results->rowCount(), 2);
+    QCOMPARE(results->line(0).bytes(), name + " 1800-1850");
+    for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::ToolTipRole)})
+        QVERIFY(results->index(0).data(role).toString().size() < MaxShownCharacters);
+    // Cut in the name: the years still show.
+    const QString shown = results->index(0).data().toString();
+    QVERIFY(shown.startsWith(QString::fromUtf8(letters)));
+    QVERIFY(shown.endsWith(QStringLiteral("\u2026 1800-1850")));
+    window.resultList(ArtistCategory::Poets)->grab(); // draws without measuring the whole line
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ListEncoding.h"
+
+#include <QtCore/QByteArrayView>
+#include <QtCore/QString>
+
+// Far more than a list line shows; drawing, measuring or eliding more would only cost time. A
+// name of megabytes is shown cut to this many bytes, followed by an ellipsis; its bytes stay whole.
+inline constexpr qsizetype MaxShownBytes = 4096;
+
+inline QString shownText(QByteArrayView bytes)
+{
+    return decodeListTextPrefix(bytes, MaxShownBytes);
+}
