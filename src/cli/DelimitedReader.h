@@ -34,8 +34,18 @@ private:
         qsizetype fieldCount;
     };
 
+    void parse();
+    void endRow(const Row &row);
+    Field readPlain(qsizetype &i) const;
+    Field readQuoted(qsizetype &i, qsizetype &line);
+
     QByteArray m_text;
+    char m_separator = ',';
     QByteArray m_unescaped;
     std::vector<Field> m_fields;
     std::vector<Row> m_rows;
 };
+
+// "UTF-16" or "UTF-32" when the bytes begin with that encoding's byte-order mark, else null: such a
+// file must be saved as UTF-8 first.
+const char *unicodeEncodingOf(QByteArrayView bytes);

@@ -24,5 +24,8 @@ struct RecordCheck
 
 RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
 
+// The same checks for a record being corrected, and one more: the death is not before the birth.
+RecordCheck checkEditedRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
+
 // Every character of code 32 or less removed from both ends.
 QByteArrayView trimBlanksAndControls(QByteArrayView text);

@@ -23,11 +23,22 @@ inline constexpr const char *MissingField
     = QT_TRANSLATE_NOOP("VelmoraConst", "You must enter a name, a birth year, and a death year.");
 inline constexpr const char *NameWithSeparator
     = QT_TRANSLATE_NOOP("VelmoraConst", "A name cannot contain a semicolon or a line break.");
+inline constexpr const char *NameWithTab = QT_TRANSLATE_NOOP("VelmoraConst", "A name cannot contain a tab.");
+inline constexpr const char *NameWithControl
+    = QT_TRANSLATE_NOOP("VelmoraConst", "A name cannot contain a control character.");
 inline constexpr const char *BirthNotANumber
     = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Birth must be a whole number, such as 1685 or -800.");
 inline constexpr const char *DeathNotANumber
     = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death must be a whole number, such as 1750 or -740.");
+inline constexpr const char *DeathBeforeBirth
+    = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death cannot be before the Year of Birth.");
 inline constexpr const char *RecordInserted = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 successfully inserted");
+inline constexpr const char *RecordAlreadyThere
+    = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 already in %2; nothing added");
+inline constexpr const char *FileNotUtf8
+    = QT_TRANSLATE_NOOP("VelmoraConst",
+                        "\"%1\" is %2 text (it begins with a byte-order mark); the file must be "
+                        "UTF-8: save it as UTF-8 and try again.");
 inline constexpr const char *FileHoldsNul
     = QT_TRANSLATE_NOOP("VelmoraConst",
                         "Cannot insert into file \"%1\": it holds a NUL byte, and everything after it would be lost. "

@@ -1,5 +1,7 @@
 // velmora-cli run as a user would: each command's output, messages and exit status.
+#include "CliRun.h"
 #include "Contemporaries.h"
+#include "DelimitedReader.h"
 #include "ListEncoding.h"
 #include "TestSupport.h"
 
@@ -8,27 +10,9 @@
 #include <QtCore/QJsonObject>
 #include <QtTest/QtTest>
 
+#include <cstdio>
+
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_CLI), args);
-    if (!input.isEmpty())
-        process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30'000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The results as the window's core gives them, in the command line's plain format.
 QString coreText(const ResultLists &results)
@@ -55,7 +39,8 @@ private Q_SLOTS:
     void cleanup();
 
     void queriesMatchWindowCore();
-    void unknownArtistSpansYearZero();
+    void unknownArtist_data();
+    void unknownArtist();
     void jsonOutput();
     void usageErrors_data();
     void usageErrors();
@@ -66,6 +51,20 @@ private Q_SLOTS:
     void importAddsAllSorted();
     void importBadRowChangesNothing();
     void importFromStandardInput();
+    void importHeaderRow_data();
+    void importHeaderRow();
+    void importUnterminatedQuote();
+    void delimitedTable_data();
+    void delimitedTable();
+    void importRefusesUtf16And32_data();
+    void importRefusesUtf16And32();
+    void standardInputBounded();
+    void negativeYearArguments_data();
+    void negativeYearArguments();
+    void readOnlyCommandsCreateNothing_data();
+    void readOnlyCommandsCreateNothing();
+    void unreadableListReported_data();
+    void unreadableListReported();
     void exportRecords();
     void checkReportsEveryProblem();
     void checkCleanListsExitZero();
@@ -77,6 +76,7 @@ private:
 void TestCli::init()
 {
     QVERIFY(m_folder.emplace().isValid());
+    qputenv("VELMORA_DIR", QDir::currentPath().toUtf8());
     QVERIFY(copyLists(QStringLiteral(VELMORA_TEST_DATA "/window")));
 }
 
@@ -106,14 +106,46 @@ void TestCli::queriesMatchWindowCore()
     QVERIFY(painter.err.isEmpty());
 }
 
-void TestCli::unknownArtistSpansYearZero()
+void TestCli::unknownArtist_data()
 {
-    ResultLists yearZero;
-    ShowContemporaries({0, 0}, yearZero);
-    const Run run = cli({"artist", "poet", "john keats"}); // names are matched exactly
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, coreText(yearZero));
-    QVERIFY(run.err.contains(QStringLiteral("no artist named \"john keats\" in Poets.txt")));
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("stored"); // the record whose contemporaries are shown
+
+    // One name that differs only in case or accents is used, with a note.
+    QTest::newRow("case ignored") << QStringLiteral("poet") << QStringLiteral("john keats") << 0
+                                  << QStringLiteral("note: using \"John Keats\" of Poets.txt")
+                                  << QByteArray("John Keats");
+    QTest::newRow("accents ignored") << QStringLiteral("musician") << QStringLiteral("ANTONIN DVORAK") << 0
+                                     << QStringLiteral("note: using \"Anton\u00edn Dvo\u0159\u00e1k\"")
+                                     << QByteArray("Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k");
+    QTest::newRow("close name") << QStringLiteral("poet") << QStringLiteral("jon keets") << 1
+                                << QStringLiteral(
+                                       "no artist named \"jon keets\" in Poets.txt; did you mean \"John Keats\"?")
+                                << QByteArray();
+    QTest::newRow("nothing close") << QStringLiteral("poet") << QStringLiteral("Homer") << 1
+                                   << QStringLiteral("no artist named \"Homer\" in Poets.txt\n") << QByteArray();
+}
+
+void TestCli::unknownArtist()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, stored);
+    const Run run = cli({"artist", category, name});
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (status != 0) {
+        QVERIFY(run.out.isEmpty());
+        return;
+    }
+    ResultLists byArtist;
+    ShowForArtist(*categoryFromText(category), stored, byArtist);
+    QCOMPARE(run.out, coreText(byArtist));
 }
 
 void TestCli::jsonOutput()
@@ -141,6 +173,11 @@ void TestCli::usageErrors_data()
     QTest::newRow("unknown category") << QStringList{"artist", "dancer", "X"} << "unknown category \"dancer\"";
     QTest::newRow("not a year") << QStringList{"year", "12a"} << "\"12a\" is not a year";
     QTest::newRow("missing argument") << QStringList{"add", "poet", "Keats"} << "usage: velmora-cli add";
+    QTest::newRow("usage names the command") << QStringList{"year"} << "usage: velmora-cli year [options] Y";
+    QTest::newRow("too many arguments") << QStringList{"year", "-43", "12"} << "usage: velmora-cli year [options] Y";
+    QTest::newRow("unknown short option") << QStringList{"year", "-x"} << "Unknown option 'x'";
+    QTest::newRow("option of another command")
+        << QStringList{"add", "poet", "A", "1", "2", "--json"} << "Unknown option 'json'";
     QTest::newRow("unknown option") << QStringList{"year", "1800", "--xml"} << "Unknown option 'xml'";
     QTest::newRow("both formats") << QStringList{"export", "poet", "--csv", "--json"} << "choose one of";
     QTest::newRow("missing folder") << QStringList{"--dir", "/nonexistent/velmora", "check"} << "cannot work in";
@@ -194,7 +231,7 @@ void TestCli::add_data()
         << QStringList{"add", "Poets", "  Alexander Pope ", "1688", "1744"} << 0
         << "Record for Alexander Pope successfully inserted" << QByteArray("Alexander Pope;1688;1744;\r\n") + before;
     QTest::newRow("already there, other case") << QStringList{"add", "poet", "JOHN KEATS", "1795", "1821"} << 0
-                                               << "Record for JOHN KEATS successfully inserted" << before;
+                                               << "Record for JOHN KEATS already in Poets.txt; nothing added" << before;
     QTest::newRow("empty year") << QStringList{"add", "poet", "Sappho", " ", "-570"} << 1
                                 << "You must enter a name, a birth year, and a death year." << QByteArray("unchanged");
     QTest::newRow("semicolon") << QStringList{"add", "poet", "A;B", "1", "2"} << 1
@@ -202,6 +239,28 @@ void TestCli::add_data()
     QTest::newRow("years before 1") << QStringList{"add", "poet", "Sappho", "-630", "-570"} << 0
                                     << "Record for Sappho successfully inserted"
                                     << before + QByteArray("Sappho;-630;-570;\r\n");
+    // What the name holds is named; a byte 0x01 typed is text like any other, never a year.
+    QTest::newRow("tab") << QStringList{"add", "poet", "Ovid\tNaso", "-43", "17"} << 1 << "A name cannot contain a tab."
+                         << QByteArray("unchanged");
+    QTest::newRow("escape") << QStringList{"add", "poet", "Ovid\x1b[31m", "-43", "17"} << 1
+                            << "A name cannot contain a control character." << QByteArray("unchanged");
+    QTest::newRow("delete") << QStringList{"add", "poet", "Ov\x7fid", "-43", "17"} << 1
+                            << "A name cannot contain a control character." << QByteArray("unchanged");
+    QTest::newRow("C1 control") << QStringList{"add", "poet", QStringLiteral("Ov\u0085id"), "-43", "17"} << 1
+                                << "A name cannot contain a control character." << QByteArray("unchanged");
+    QTest::newRow("line break and tab") << QStringList{"add", "poet", "Ovid\t\nNaso", "-43", "17"} << 1
+                                        << "A name cannot contain a semicolon or a line break."
+                                        << QByteArray("unchanged");
+    QTest::newRow("byte 0x01 alone") << QStringList{"add", "poet", "\x01", "-5", "-3"} << 1
+                                     << "You must enter a name, a birth year, and a death year."
+                                     << QByteArray("unchanged");
+    QTest::newRow("byte 0x01 inside") << QStringList{"add", "poet",
+                                                     "A\x01"
+                                                     "0",
+                                                     "-5", "-3"}
+                                      << 1 << "A name cannot contain a control character." << QByteArray("unchanged");
+    QTest::newRow("after --") << QStringList{"add", "--", "poet", "-Ovid-", "-43", "17"} << 0
+                              << "Record for -Ovid- successfully inserted" << QByteArray("-Ovid-;-43;17;\r\n") + before;
     QTest::newRow("not a year") << QStringList{"add", "poet", "Ovid", "-43", "17 AD"} << 1
                                 << "The Year of Death must be a whole number" << QByteArray("unchanged");
 }
@@ -271,6 +330,206 @@ void TestCli::importFromStandardInput()
                         "Edgar Degas;1834;1917;\r\nEug\xe8ne Delacroix;1798;1863;\r\n"
                         "\xc3\x89lisabeth Vig\xc3\xa9"
                         "e Le Brun;1755;1842;\r\n"));
+}
+
+void TestCli::importHeaderRow_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    // A first row is a header only when its cells look like column titles.
+    QTest::newRow("bad first row is data") << QByteArray("Alpha,1685,1750 \nBeta,1700,1760\n") << 1
+                                           << QStringLiteral("new.csv:1: The Year of Death must be");
+    QTest::newRow("first row without years is data") << QByteArray("Alpha,c.1685,1750\nBeta,1700,1760\n") << 1
+                                                     << QStringLiteral("new.csv:1: The Year of Birth must be");
+    QTest::newRow("title and a year is data") << QByteArray("Nameless Poet,1600,1650\nBeta,1700,1760\n") << 0
+                                              << QStringLiteral("Records added to Poets.txt: 2;");
+    QTest::newRow("titles") << QByteArray("Name,Birth,Death\nBeta,1700,1760\n") << 0
+                            << QStringLiteral("Records added to Poets.txt: 1;");
+    QTest::newRow("artist, born, died") << QByteArray("Artist;Born;Died\nBeta;1700;1760\n") << 0
+                                        << QStringLiteral("Records added to Poets.txt: 1;");
+    QTest::newRow("item label of a query") << QByteArray("itemLabel\tbirthYear\tdeathYear\nBeta\t1700\t1760\n") << 0
+                                           << QStringLiteral("Records added to Poets.txt: 1;");
+}
+
+void TestCli::importHeaderRow()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(writeAll("new.csv", csv));
+    const QByteArray before = readAll("Poets.txt");
+    const Run run = cli({"import", "poet", "new.csv"});
+    QCOMPARE(run.status, status);
+    QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.out + run.err));
+    if (status != 0)
+        QCOMPARE(readAll("Poets.txt"), before);
+}
+
+void TestCli::importUnterminatedQuote()
+{
+    // The quoted field runs to the end of the text; reading stops there.
+    const QByteArray before = readAll("Poets.txt");
+    const Run run = cli({"import", "poet", "-"}, "x,1,2\n\"a\"\"b");
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("-:2: expected a name, a birth year and a death year"), qPrintable(run.err));
+    QCOMPARE(readAll("Poets.txt"), before);
+}
+
+void TestCli::delimitedTable_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("rows"); // line:field|field rows joined by /
+
+    QTest::newRow("plain") << QByteArray("a,b\nc,d") << QStringLiteral("1:a|b/2:c|d");
+    QTest::newRow("separator at line end") << QByteArray("a,\nb,") << QStringLiteral("1:a|/2:b|");
+    QTest::newRow("quotes") << QByteArray("\"a,b\",\"c\"\"d\"\"\"") << QStringLiteral("1:a,b|c\"d\"");
+    QTest::newRow("text after closing quote") << QByteArray("\"a\"b\"c,d") << QStringLiteral("1:ab\"c|d");
+    QTest::newRow("unterminated with doubled quote") << QByteArray("x,1\n\"a\"\"b") << QStringLiteral("1:x|1/2:a\"b");
+    QTest::newRow("unterminated") << QByteArray("\"a\nb") << QStringLiteral("1:a\nb");
+    QTest::newRow("lone quote") << QByteArray("a\n\"") << QStringLiteral("1:a");
+    QTest::newRow("line break inside quotes")
+        << QByteArray("\"a\r\nb\",1\r\n\r\nc,2") << QStringLiteral("1:a\r\nb|1/4:c|2");
+    QTest::newRow("semicolons") << QByteArray("a;b,c\n") << QStringLiteral("1:a|b,c");
+    QTest::newRow("tabs before semicolons") << QByteArray("a;b\tc") << QStringLiteral("1:a;b|c");
+}
+
+void TestCli::delimitedTable()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, rows);
+    const DelimitedTable table(text);
+    QStringList got;
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        QStringList fields;
+        for (qsizetype column = 0; column < table.fieldCount(row); ++column)
+            fields.append(QString::fromUtf8(table.field(row, column)));
+        got.append(QString::number(table.line(row)) + u':' + fields.join(u'|'));
+    }
+    QCOMPARE(got.join(u'/'), rows);
+}
+
+void TestCli::importRefusesUtf16And32_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+
+    const QString text = QStringLiteral("Keats,1795,1821\n");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe")
+            + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)
+                               << QStringLiteral("UTF-16");
+    QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\x00K", 4) << QStringLiteral("UTF-16");
+    QTest::newRow("UTF-32 LE") << QByteArray("\xff\xfe\x00\x00K\x00\x00\x00", 8) << QStringLiteral("UTF-32");
+    QTest::newRow("UTF-32 BE") << QByteArray("\x00\x00\xfe\xff\x00\x00\x00K", 8) << QStringLiteral("UTF-32");
+}
+
+void TestCli::importRefusesUtf16And32()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QVERIFY(writeAll("wide.csv", bytes));
+    const QByteArray before = readAll("Poets.txt");
+    const Run run = cli({"import", "poet", "wide.csv"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err,
+             QStringLiteral("velmora-cli: \"wide.csv\" is %1 text (it begins with a byte-order mark); the file must be "
+                            "UTF-8: save it as UTF-8 and try again.\n")
+                 .arg(encoding));
+    QCOMPARE(readAll("Poets.txt"), before);
+}
+
+void TestCli::standardInputBounded()
+{
+    constexpr qint64 limit = 1000;
+    for (const qint64 size : {limit - 1, limit, limit + 1, 3 * limit}) {
+        std::FILE *stream = std::tmpfile();
+        QVERIFY(stream);
+        const QByteArray bytes(size, 'x');
+        QCOMPARE(std::fwrite(bytes.constData(), 1, std::size_t(size), stream), std::size_t(size));
+        std::rewind(stream);
+        bool refused = false;
+        try {
+            QCOMPARE(readBounded(stream, limit), bytes);
+        } catch (const InputTooLarge &tooLarge) {
+            refused = tooLarge.limit == limit;
+        }
+        std::fclose(stream);
+        QCOMPARE(refused, size > limit);
+    }
+}
+
+void TestCli::negativeYearArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<qint32>("year");
+
+    QTest::newRow("negative year") << QStringList{"year", "-43"} << -43;
+    QTest::newRow("after --") << QStringList{"year", "--", "-43"} << -43;
+    QTest::newRow("option after it") << QStringList{"year", "-800", "--dir", "."} << -800;
+    QTest::newRow("before the command's option") << QStringList{"--dir", ".", "year", "-1"} << -1;
+}
+
+void TestCli::negativeYearArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(qint32, year);
+    QVERIFY(writeAll("Poets.txt", "Homer;-800;-701;\r\nVirgil;-70;-19;\r\n"));
+    ResultLists expected;
+    ShowContemporaries({year, year}, expected);
+    const Run run = cli(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, coreText(expected));
+}
+
+void TestCli::readOnlyCommandsCreateNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("year") << QStringList{"year", "1800"};
+    QTest::newRow("artist") << QStringList{"artist", "poet", "John Keats"};
+    QTest::newRow("find") << QStringList{"find", "keats"};
+    QTest::newRow("export") << QStringList{"export", "author"};
+    QTest::newRow("check") << QStringList{"check"};
+}
+
+void TestCli::readOnlyCommandsCreateNothing()
+{
+    QFETCH(QStringList, args);
+    QVERIFY(QFile::remove("Authors.txt"));
+    QVERIFY(QFile::remove("Musicians.txt"));
+    const Run run = cli(args);
+    QVERIFY2(run.status == 0 || args[0] == u"check", qPrintable(run.err)); // check finds the unsorted fixtures
+    QVERIFY(run.err.isEmpty() || args[0] == u"check");
+    QVERIFY(!QFile::exists("Authors.txt"));
+    QVERIFY(!QFile::exists("Musicians.txt"));
+}
+
+void TestCli::unreadableListReported_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("readable"); // a line of the output from a list that can be read
+
+    QTest::newRow("year") << QStringList{"year", "1820"} << QStringLiteral("Eug\u00e8ne Delacroix 1798-1863");
+    QTest::newRow("year as JSON") << QStringList{"year", "1820", "--json"} << QStringLiteral("\"Photographers\": [{");
+    QTest::newRow("artist") << QStringList{"artist", "poet", "John Keats"} << QStringLiteral("John Keats 1795-1821");
+    QTest::newRow("find") << QStringList{"find", "keats"} << QStringLiteral("John Keats 1795-1821 (Poets)");
+}
+
+void TestCli::unreadableListReported()
+{
+    // Every list that can be read is shown; the one that cannot is reported, and the status says so.
+    QFETCH(QStringList, args);
+    QFETCH(QString, readable);
+    QVERIFY(QFile::remove("Authors.txt"));
+    QVERIFY(QDir().mkdir("Authors.txt"));
+    const Run run = cli(args);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.contains(readable), qPrintable(run.out));
+    QVERIFY(!run.out.contains("Authors"));
+    QVERIFY2(run.err.contains(QStringLiteral("Cannot open file \"%1/Authors.txt\"").arg(QDir::currentPath())),
+             qPrintable(run.err));
+    QCOMPARE(run.err.count(u'\n'), 1);
 }
 
 void TestCli::exportRecords()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ArtistCategory.h"
+#include "ArtistSearch.h"
+#include "RecordOutput.h"
+
+#include <QtCore/QString>
+
+#include <vector>
+
+class Console;
+
+// What the commands share: reading their category argument, finding the records of a typed name,
+// and running a query over every list that can be read.
+
+// The category of a type word or caption in any case ("poet", "Poets"); else a usage failure.
+ArtistCategory categoryArgument(const QString &text);
+
+// The index of one category's list; a missing list counts as empty. Raises the open error.
+ArtistSearch categorySearch(ArtistCategory category);
+
+// The records of the typed name, in file order. A name typed exactly is used as it is; else one
+// name that is the same with letter case and accents ignored is used, with a note. Otherwise a
+// command failure that offers up to three close names.
+std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed, Console &console);
+
+// "Name 1685-1750" of a record line, as UTF-8.
+QByteArray recordText(QByteArrayView line);
+
+// Fills the results of every category whose list can be read (a missing one is empty) and reports
+// each one that cannot. Returns whether all could be read.
+bool fillReadable(YearSpan span, QueryResults &results, Console &console);

@@ -1,0 +1,39 @@
+#include "Command.h"
+
+#include <array>
+
+extern const Command YearCommand;
+extern const Command ArtistCommand;
+extern const Command FindCommand;
+extern const Command AddCommand;
+extern const Command RemoveCommand;
+extern const Command EditCommand;
+extern const Command ImportCommand;
+extern const Command ExportCommand;
+extern const Command CheckCommand;
+
+namespace {
+
+const std::array<const Command *, 9> Commands = {
+    &YearCommand, &ArtistCommand, &FindCommand,   &AddCommand,   &RemoveCommand,
+    &EditCommand, &ImportCommand, &ExportCommand, &CheckCommand,
+};
+
+} // namespace
+
+std::span<const Command *const> allCommands()
+{
+    return Commands;
+}
+
+qsizetype Command::argumentCount() const
+{
+    const QString words = QLatin1StringView(arguments);
+    return words.isEmpty() ? 0 : words.count(u' ') + 1;
+}
+
+QString Command::usage() const
+{
+    const QString tail = *arguments ? u' ' + QLatin1StringView(arguments) : QString();
+    return QStringLiteral("velmora-cli %1 [options]%2").arg(QLatin1StringView(name), tail);
+}

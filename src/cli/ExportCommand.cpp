@@ -1,0 +1,44 @@
+// A list's records as CSV or JSON.
+#include "ArtistLookup.h"
+#include "Command.h"
+#include "Console.h"
+#include "ListFile.h"
+#include "RecordFormat.h"
+
+#include <QtCore/QFileInfo>
+
+namespace {
+
+constexpr CommandOption ExportOptions[] = {CsvOption, JsonOption};
+
+int runExport(Invocation &invocation)
+{
+    const ArtistCategory category = categoryArgument(invocation.arguments[0]);
+    const bool json = outputFormat(invocation) == OutputFormat::Json;
+    // A missing list is an empty one; reading never creates it.
+    const ListText records = QFileInfo::exists(listFileName(category)) ? ReadRecords(category) : ListText();
+    QByteArray out = json ? "[" : csvHeader(false);
+    for (const QByteArrayView line : records.lines()) {
+        const QByteArrayView name = ExtractField(1, line);
+        const QByteArrayView birth = ExtractField(2, line);
+        const QByteArrayView death = ExtractField(3, line);
+        if (json)
+            out += (out.size() > 1 ? ",\n  " : "\n  ") + jsonRecord(name, birth, death);
+        else
+            out += csvRecord(name, birth, death);
+    }
+    if (json)
+        out += records.lines().empty() ? "]\n" : "\n]\n";
+    invocation.console.out(out);
+    return Success;
+}
+
+} // namespace
+
+extern const Command ExportCommand{"export",
+                                   "CATEGORY",
+                                   "Prints the category's records as stored, with their year values: CSV (the "
+                                   "default) or JSON.",
+                                   ExportOptions,
+                                   false,
+                                   runExport};

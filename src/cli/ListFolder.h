@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <optional>
+
+// The folder whose six lists a command works on: --dir when given, else the menu program's.
+
+// $VELMORA_DIR when set, else $XDG_DATA_HOME/velmora, that is ~/.local/share/velmora.
+QString defaultListFolder();
+// Which of those rules chose the folder, for --help.
+QString defaultFolderRule();
+
+// Makes the folder current. A --dir folder must exist (else a usage failure); the default one is
+// created for a command that writes, and its absence is a command failure for one that reads.
+void enterListFolder(const std::optional<QString> &dir, bool writes);

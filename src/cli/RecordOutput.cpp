@@ -1,0 +1,126 @@
+#include "RecordOutput.h"
+
+#include "Command.h"
+#include "ListEncoding.h"
+#include "RecordFormat.h"
+
+namespace {
+
+constexpr int HexDigitsOfJsonEscape = 4;
+constexpr int Hexadecimal = 16;
+
+QLatin1StringView captionOf(ArtistCategory category)
+{
+    return QLatin1StringView(categoryInfo(category).caption);
+}
+
+QByteArray yearsOf(QByteArrayView birth, QByteArrayView death)
+{
+    return QByteArray::number(yearValue(birth)) + ',' + QByteArray::number(yearValue(death));
+}
+
+QByteArray textLines(const QueryResults &results)
+{
+    QByteArray out;
+    bool first = true;
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t index = std::size_t(categoryIndex(category));
+        if (!results.read[index])
+            continue;
+        if (!first)
+            out += '\n';
+        first = false;
+        out += QByteArray(categoryInfo(category).caption) + '\n';
+        for (const ResultLine &line : results.lists[index])
+            out += utf8Text(line.bytes()) + '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+OutputFormat outputFormat(const Invocation &invocation)
+{
+    if (invocation.isSet("json"))
+        return OutputFormat::Json;
+    return invocation.isSet("csv") ? OutputFormat::Csv : OutputFormat::Text;
+}
+
+QByteArray utf8Text(QByteArrayView listBytes)
+{
+    return isValidUtf8(listBytes) ? listBytes.toByteArray() : decodeListText(listBytes).toUtf8();
+}
+
+QByteArray jsonString(QByteArrayView listBytes)
+{
+    QByteArray out = "\"";
+    for (const char c : utf8Text(listBytes)) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20)
+            out += "\\u" + QByteArray::number(int(c), Hexadecimal).rightJustified(HexDigitsOfJsonEscape, '0');
+        else
+            out += c;
+    }
+    return out + '"';
+}
+
+QByteArray csvField(QByteArrayView listBytes)
+{
+    const QByteArray text = utf8Text(listBytes);
+    const bool plain = !text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r')
+        && text.trimmed() == text;
+    return plain ? text : '"' + QByteArray(text).replace("\"", "\"\"") + '"';
+}
+
+QByteArray jsonRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death,
+                      std::optional<ArtistCategory> category)
+{
+    QByteArray out = "{";
+    if (category)
+        out += "\"category\": " + jsonString(captionOf(*category)) + ", ";
+    out += "\"name\": " + jsonString(name) + ", \"birth\": " + jsonString(birth) + ", \"death\": " + jsonString(death)
+        + ", \"birthYear\": " + QByteArray::number(yearValue(birth))
+        + ", \"deathYear\": " + QByteArray::number(yearValue(death)) + '}';
+    return out;
+}
+
+QByteArray csvRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death,
+                     std::optional<ArtistCategory> category)
+{
+    QByteArray out;
+    if (category)
+        out += QByteArray(categoryInfo(*category).caption) + ',';
+    return out + csvField(name) + ',' + csvField(birth) + ',' + csvField(death) + ',' + yearsOf(birth, death) + '\n';
+}
+
+QByteArray csvHeader(bool withCategory)
+{
+    return QByteArray(withCategory ? "category," : "") + "name,birth,death,birth_year,death_year\n";
+}
+
+QByteArray formatResults(const QueryResults &results, OutputFormat format)
+{
+    if (format == OutputFormat::Text)
+        return textLines(results);
+    QByteArray out = format == OutputFormat::Json ? "{" : csvHeader(true);
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t index = std::size_t(categoryIndex(category));
+        if (!results.read[index])
+            continue;
+        if (format == OutputFormat::Json)
+            out += (out.size() > 1 ? ", " : "") + jsonString(captionOf(category)) + ": [";
+        bool first = true;
+        for (const ResultLine &line : results.lists[index]) {
+            if (format == OutputFormat::Csv) {
+                out += csvRecord(line.name(), line.birth(), line.death(), category);
+                continue;
+            }
+            out += (first ? "" : ", ") + jsonRecord(line.name(), line.birth(), line.death());
+            first = false;
+        }
+        if (format == OutputFormat::Json)
+            out += ']';
+    }
+    return format == OutputFormat::Json ? out + "}\n" : out;
+}

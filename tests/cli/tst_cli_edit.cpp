@@ -1,0 +1,333 @@
+// velmora-cli's finding and correcting commands, its default folder, the search index they share,
+// and the exit status of the program itself where only a process can show it.
+#include "ArtistSearch.h"
+#include "CliRun.h"
+#include "TestSupport.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtTest/QtTest>
+
+class TestCliEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void find_data();
+    void find();
+    void findSchema();
+    void searchIndex_data();
+    void searchIndex();
+    void remove_data();
+    void remove();
+    void edit_data();
+    void edit();
+    void addSecondRecordWarns();
+    void defaultFolder();
+    void exitStatus_data();
+    void exitStatus();
+
+private:
+    std::optional<WorkFolder> m_folder;
+};
+
+namespace {
+
+const QByteArray Musicians = "Carl Philipp Emanuel Bach;1714;1788;\r\n"
+                             "Johann Sebastian Bach;1685;1750;\r\n"
+                             "Offenbach;1819;1880;\r\n"
+                             "Bach, Johann Christian;1735;1782;\r\n"
+                             "Johann Sebastian Bach;1685;1751;\r\n";
+
+QByteArray without(QByteArray text, const QByteArray &line)
+{
+    return text.remove(text.indexOf(line), line.size());
+}
+
+QByteArray replaced(QByteArray text, const QByteArray &line, const QByteArray &replacement)
+{
+    return text.replace(text.indexOf(line), line.size(), replacement);
+}
+
+} // namespace
+
+void TestCliEdit::init()
+{
+    QVERIFY(m_folder.emplace().isValid());
+    qputenv("VELMORA_DIR", QDir::currentPath().toUtf8());
+    QVERIFY(copyLists(QStringLiteral(VELMORA_TEST_DATA "/window")));
+    QVERIFY(writeAll("Musicians.txt", Musicians));
+}
+
+void TestCliEdit::cleanup()
+{
+    qunsetenv("XDG_DATA_HOME");
+    m_folder.reset();
+}
+
+void TestCliEdit::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("accents ignored") << QStringLiteral("durer")
+                                     << QStringList{QStringLiteral("Albrecht D\u00fcrer 1471-1528 (Painters)")};
+    QTest::newRow("accent typed") << QStringLiteral("D\u00dcRER")
+                                  << QStringList{QStringLiteral("Albrecht D\u00fcrer 1471-1528 (Painters)")};
+    QTest::newRow("beginnings first") << QStringLiteral("bach")
+                                      << QStringList{QStringLiteral("Bach, Johann Christian 1735-1782 (Musicians)"),
+                                                     QStringLiteral("Carl Philipp Emanuel Bach 1714-1788 (Musicians)"),
+                                                     QStringLiteral("Johann Sebastian Bach 1685-1750 (Musicians)"),
+                                                     QStringLiteral("Johann Sebastian Bach 1685-1751 (Musicians)"),
+                                                     QStringLiteral("Offenbach 1819-1880 (Musicians)")};
+    QTest::newRow("across lists") << QStringLiteral("JO")
+                                  << QStringList{QStringLiteral("Johann Sebastian Bach 1685-1750 (Musicians)"),
+                                                 QStringLiteral("Johann Sebastian Bach 1685-1751 (Musicians)"),
+                                                 QStringLiteral("John Keats 1795-1821 (Poets)"),
+                                                 QStringLiteral("Bach, Johann Christian 1735-1782 (Musicians)")};
+    QTest::newRow("nothing") << QStringLiteral("zzz") << QStringList{};
+}
+
+void TestCliEdit::find()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    const Run run = cli({"find", text});
+    QCOMPARE(run.status, lines.isEmpty() ? 1 : 0);
+    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts), lines);
+}
+
+void TestCliEdit::findSchema()
+{
+    // The one record schema of every command: stored texts and year values.
+    const QJsonArray hits = QJsonDocument::fromJson(cli({"find", "durer", "--json"}).out.toUtf8()).array();
+    QCOMPARE(hits.size(), 1);
+    const QJsonObject hit = hits[0].toObject();
+    QCOMPARE(hit.value("category").toString(), QStringLiteral("Painters"));
+    QCOMPARE(hit.value("name").toString(), QStringLiteral("Albrecht D\u00fcrer"));
+    QCOMPARE(hit.value("birth").toString(), QStringLiteral("1471"));
+    QCOMPARE(hit.value("deathYear").toInt(), 1528);
+    QCOMPARE(
+        cli({"find", "durer", "--csv"}).out,
+        QStringLiteral(
+            "category,name,birth,death,birth_year,death_year\nPainters,Albrecht D\u00fcrer,1471,1528,1471,1528\n"));
+    const QJsonObject year = QJsonDocument::fromJson(cli({"year", "1500", "--json"}).out.toUtf8()).object();
+    QCOMPARE(year.value("Painters").toArray()[0].toObject().value("birthYear").toInt(), 1471);
+}
+
+void TestCliEdit::searchIndex_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::addColumn<QStringList>("closest");
+
+    QTest::newRow("typo in two words") << QStringLiteral("musician") << QStringLiteral("johan bach")
+                                       << QStringLiteral("johan bach")
+                                       << QStringList{"Johann Sebastian Bach", "Bach, Johann Christian"};
+    QTest::newRow("part of a name") << QStringLiteral("musician") << QStringLiteral("BACH") << QStringLiteral("bach")
+                                    << QStringList{"Bach, Johann Christian", "Carl Philipp Emanuel Bach",
+                                                   "Johann Sebastian Bach"};
+    QTest::newRow("surname typo") << QStringLiteral("poet") << QStringLiteral("keets") << QStringLiteral("keets")
+                                  << QStringList{"John Keats"};
+    QTest::newRow("letters swapped") << QStringLiteral("poet") << QStringLiteral("bryon") << QStringLiteral("bryon")
+                                     << QStringList{"Lord Byron"};
+    QTest::newRow("nothing close") << QStringLiteral("poet") << QStringLiteral("Homer") << QStringLiteral("homer")
+                                   << QStringList{};
+    QTest::newRow("accents and case") << QStringLiteral("painter") << QStringLiteral("ALBRECHT D\u00dcRER")
+                                      << QStringLiteral("albrecht durer")
+                                      << QStringList{QStringLiteral("Albrecht D\u00fcrer")};
+    QTest::newRow("letters without decomposition")
+        << QStringLiteral("poet") << QStringLiteral("Stra\u00dfe \u0141\u00f3d\u017a S\u00f8ren \u00c6sop \ufb01ne")
+        << QStringLiteral("strasse lodz soren aesop fine") << QStringList{};
+}
+
+void TestCliEdit::searchIndex()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QFETCH(QStringList, closest);
+    QCOMPARE(ArtistSearch::fold(text), folded);
+    const ArtistSearch search = ArtistSearch::fromCurrentFolder();
+    QVERIFY(search.failures().empty());
+    QCOMPARE(search.closest(*categoryFromText(category), text, 3), closest);
+}
+
+void TestCliEdit::remove_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("musicians");
+
+    QTest::newRow("one of two by its years")
+        << QStringList{"remove", "musician", "Johann Sebastian Bach", "--death", "1751"} << 0
+        << QStringLiteral("Removed Johann Sebastian Bach 1685-1751 from Musicians.txt")
+        << without(Musicians, "Johann Sebastian Bach;1685;1751;\r\n");
+    QTest::newRow("several records refused")
+        << QStringList{"remove", "musician", "Johann Sebastian Bach"} << 1
+        << QStringLiteral("Musicians.txt has 2 records of that name: Johann Sebastian Bach 1685-1750; Johann Sebastian "
+                          "Bach 1685-1751; choose one with --birth and --death")
+        << Musicians;
+    QTest::newRow("case ignored") << QStringList{"remove", "Musicians", "OFFENBACH"} << 0
+                                  << QStringLiteral("Removed Offenbach 1819-1880 from Musicians.txt")
+                                  << without(Musicians, "Offenbach;1819;1880;\r\n");
+    QTest::newRow("unknown, did you mean")
+        << QStringList{"remove", "musician", "Ofenbach"} << 1
+        << QStringLiteral("no artist named \"Ofenbach\" in Musicians.txt; did you mean \"Offenbach\"?") << Musicians;
+    QTest::newRow("no record with those years")
+        << QStringList{"remove", "musician", "Offenbach", "--birth", "1600"} << 1
+        << QStringLiteral("no record with those years in Musicians.txt; its records of that name: Offenbach 1819-1880")
+        << Musicians;
+    QTest::newRow("not a year") << QStringList{"remove", "musician", "Offenbach", "--birth", "c.1819"} << 2
+                                << QStringLiteral("--birth: \"c.1819\" is not a year") << Musicians;
+}
+
+void TestCliEdit::remove()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, musicians);
+    const Run run = cli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.out + run.err));
+    QCOMPARE(readAll("Musicians.txt"), musicians);
+}
+
+void TestCliEdit::edit_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("musicians");
+    QTest::addColumn<QByteArray>("authors");
+
+    const QByteArray offenbach = "Offenbach;1819;1880;\r\n";
+    const QByteArray authors = readAll(QStringLiteral(VELMORA_TEST_DATA "/window/Authors.txt"));
+    QTest::newRow("years") << QStringList{"edit", "musician", "Offenbach", "--death", "1881"} << 0
+                           << QStringLiteral("Changed Offenbach 1819-1880 in Musicians.txt to Offenbach 1819-1881")
+                           << replaced(Musicians, offenbach, "Offenbach;1819;1881;\r\n") << authors;
+    QTest::newRow("name and negative years")
+        << QStringList{"edit",    "musician", "Offenbach", "--name", " Jacques Offenbach ",
+                       "--birth", "-43",      "--death",   "17"}
+        << 0 << QStringLiteral("to Jacques Offenbach -43-17")
+        << replaced(Musicians, offenbach, "Jacques Offenbach;-43;17;\r\n") << authors;
+    QTest::newRow("one of two records")
+        << QStringList{"edit", "musician", "Johann Sebastian Bach", "--old-death", "1751", "--birth", "1686"} << 0
+        << QStringLiteral("to Johann Sebastian Bach 1686-1751")
+        << replaced(Musicians, "Johann Sebastian Bach;1685;1751;", "Johann Sebastian Bach;1686;1751;") << authors;
+    QTest::newRow("death before birth") << QStringList{"edit", "musician", "Offenbach", "--death", "1700"} << 1
+                                        << QStringLiteral("The Year of Death cannot be before the Year of Birth.")
+                                        << Musicians << authors;
+    QTest::newRow("tab in the name") << QStringList{"edit", "musician", "Offenbach", "--name", "Jacques\tOffenbach"}
+                                     << 1 << QStringLiteral("A name cannot contain a tab.") << Musicians << authors;
+    QTest::newRow("several records refused")
+        << QStringList{"edit", "musician", "Johann Sebastian Bach", "--birth", "1686"} << 1
+        << QStringLiteral("choose one with --old-birth and --old-death") << Musicians << authors;
+    QTest::newRow("nothing to change") << QStringList{"edit", "musician", "Offenbach"} << 0
+                                       << QStringLiteral("Nothing to change: Offenbach 1819-1880 in Musicians.txt")
+                                       << Musicians << authors;
+    QTest::newRow("another category")
+        << QStringList{"edit", "musician", "Offenbach", "--type", "Authors"} << 0
+        << QStringLiteral("Moved Offenbach 1819-1880 from Musicians.txt to Authors.txt as Offenbach 1819-1880")
+        << without(Musicians, offenbach)
+        << QByteArray("Charles Dickens;1812;1870;\r\nJane Austen;1775;1817;\r\nLeo "
+                      "Tolstoy;1828;1910;\r\nOffenbach;1819;1880;\r\n");
+}
+
+void TestCliEdit::edit()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, musicians);
+    QFETCH(QByteArray, authors);
+    const Run run = cli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.out + run.err));
+    QCOMPARE(readAll("Musicians.txt"), musicians);
+    QCOMPARE(readAll("Authors.txt"), authors);
+}
+
+void TestCliEdit::addSecondRecordWarns()
+{
+    const Run run = cli({"add", "musician", "johann sebastian bach", "1685", "1752"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("Record for johann sebastian bach successfully inserted\n"));
+    QVERIFY2(run.err.contains("warning: Musicians.txt now has another record of that name: Johann Sebastian Bach "
+                              "1685-1750, Johann Sebastian Bach 1685-1751"),
+             qPrintable(run.err));
+    QVERIFY(readAll("Musicians.txt").contains("johann sebastian bach;1685;1752;\r\n"));
+}
+
+void TestCliEdit::defaultFolder()
+{
+    // Without --dir and $VELMORA_DIR: the menu program's folder under $XDG_DATA_HOME.
+    qunsetenv("VELMORA_DIR");
+    qputenv("XDG_DATA_HOME", (QDir::currentPath() + QStringLiteral("/data")).toUtf8());
+    const QString folder = QDir::currentPath() + QStringLiteral("/data/velmora");
+    QVERIFY(cli({"--help"}).out.contains(folder));
+    const Run before = cli({"year", "1800"});
+    QCOMPARE(before.status, 1);
+    QVERIFY2(before.err.contains(QStringLiteral("no lists yet in \"%1\"").arg(folder)), qPrintable(before.err));
+    QVERIFY(!QFileInfo::exists(folder)); // a query creates nothing
+
+    QCOMPARE(cli({"add", "poet", "John Keats", "1795", "1821"}).status, 0); // a write creates the folder
+    QCOMPARE(readAll(folder + QStringLiteral("/Poets.txt")), QByteArray("John Keats;1795;1821;\r\n"));
+    QCOMPARE(cli({"year", "1800"}).out.count(u'\n'), 6 + 5 + 1);
+
+    qputenv("VELMORA_DIR", QDir::currentPath().toUtf8());
+    QVERIFY(cli({"year", "1800"}).out.contains("Jane Austen 1775-1817"));
+}
+
+void TestCliEdit::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("done") << QStringList{"year", "1800"} << QString() << QString() << 0 << QString();
+    QTest::newRow("usage error") << QStringList{"frob"} << QString() << QString() << 2
+                                 << QStringLiteral("unknown command \"frob\"");
+    QTest::newRow("unknown artist") << QStringList{"artist", "poet", "Homer"} << QString() << QString() << 1
+                                    << QStringLiteral("no artist named \"Homer\"");
+    QTest::newRow("standard output full")
+        << QStringList{"year", "1800"} << QString() << QStringLiteral("/dev/full") << 1
+        << QStringLiteral("cannot write to standard output: No space left on device");
+    QTest::newRow("standard input past 1 GiB")
+        << QStringList{"import", "poet", "-"} << QStringLiteral("exec </dev/zero") << QString() << 1
+        << QStringLiteral("the input is larger than 1024 MiB");
+    QTest::newRow("out of memory") << QStringList{"import", "poet", "-"}
+                                   << QStringLiteral("ulimit -v 600000; exec </dev/zero") << QString() << 1
+                                   << QStringLiteral("velmora-cli: out of memory");
+    QTest::newRow("write error names the file")
+        << QStringList{"add", "poet", "Homer", "-800", "-701"} << QStringLiteral("ulimit -f 4") << QString() << 1
+        << QStringLiteral("Stream write error: \"%1/Poets.txt\": File too large");
+}
+
+void TestCliEdit::exitStatus()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, setUp);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(writeAll("Poets.txt", QByteArray("John Keats;1795;1821;\r\n").repeated(1000)));
+    const QByteArray poets = readAll("Poets.txt");
+    const Run run = cliProcess(args, setUp, output);
+    QCOMPARE(run.status, status);
+    const QString expected = message.contains(u"%1") ? message.arg(QDir::currentPath()) : message;
+    QVERIFY2(run.err.contains(expected), qPrintable(run.err));
+    QCOMPARE(readAll("Poets.txt"), poets);
+}
+
+QTEST_GUILESS_MAIN(TestCliEdit)
+#include "tst_cli_edit.moc"
