@@ -30,3 +30,10 @@ void ensureAllLists();
 // The bytes to look up for a name typed as text: the entry whose text it is, Windows-1252
 // entries included. None when no entry has that name.
 std::optional<QByteArray> entryNamed(const NameList &names, const QString &name);
+
+// The whole line of a record, for editing it exactly: the first line with these three fields as
+// stored, or the last line of that name (the one a query takes the years from) when birth and
+// death are not given. None when the list no longer has it.
+std::optional<QByteArray> findRecordLine(ArtistCategory category, QByteArrayView name, QByteArrayView birth,
+                                         QByteArrayView death);
+std::optional<QByteArray> findRecordLine(ArtistCategory category, QByteArrayView name);

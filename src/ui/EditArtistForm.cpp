@@ -1,0 +1,77 @@
+#include "EditArtistForm.h"
+
+#include "ListEncoding.h"
+#include "MessageBox.h"
+#include "RecordCheck.h"
+#include "RecordFormat.h"
+#include "VelmoraConst.h"
+
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLineEdit>
+
+namespace {
+
+QLineEdit *yearBox(QByteArrayView stored, QWidget *parent)
+{
+    auto *box = new QLineEdit(decodeListText(stored), parent);
+    // Digits after an optional minus sign; years before 1 are welcome here.
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}")), box));
+    return box;
+}
+
+} // namespace
+
+EditArtistForm::EditArtistForm(ArtistCategory category, QByteArrayView line, QWidget *parent)
+    : QDialog(parent)
+    , m_type(new QComboBox(this))
+    , m_name(new QLineEdit(decodeListText(ExtractField(1, line)), this))
+    , m_birth(yearBox(ExtractField(2, line), this))
+    , m_death(yearBox(ExtractField(3, line), this))
+{
+    setObjectName(QStringLiteral("fEditArtist"));
+    setWindowTitle(tr("Edit Artist"));
+    for (const ArtistCategory each : AllCategories)
+        m_type->addItem(tr(categoryInfo(each).typeWord));
+    m_type->setCurrentIndex(categoryIndex(category));
+    m_type->setObjectName(QStringLiteral("cmbxType"));
+    m_name->setObjectName(QStringLiteral("edtName"));
+    m_birth->setObjectName(QStringLiteral("edtBirthYear"));
+    m_death->setObjectName(QStringLiteral("edtDeathYear"));
+
+    auto *form = new QFormLayout(this);
+    form->addRow(tr("&Type"), m_type);
+    form->addRow(tr("&Name"), m_name);
+    form->addRow(tr("Year of &Birth"), m_birth);
+    form->addRow(tr("Year of &Death"), m_death);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &EditArtistForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &EditArtistForm::reject);
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+ArtistCategory EditArtistForm::category() const
+{
+    return AllCategories[std::size_t(m_type->currentIndex())];
+}
+
+void EditArtistForm::accept()
+{
+    const RecordCheck check
+        = checkNewRecord(m_name->text().toUtf8(), m_birth->text().toUtf8(), m_death->text().toUtf8());
+    if (!check.record) {
+        MessageBox::inform(VelmoraConst::message(check.refusal));
+        return;
+    }
+    if (check.record->death < check.record->birth) {
+        MessageBox::inform(tr("The Year of Death (%1) is before the Year of Birth (%2).")
+                               .arg(check.record->death)
+                               .arg(check.record->birth));
+        return;
+    }
+    m_line = formatRecord(check.record->name, check.record->birth, check.record->death);
+    QDialog::accept();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ListChange.h"
+
+#include <QtGui/QUndoCommand>
+
+#include <vector>
+
+// One change the window made to the lists (an insert, an edit, a removal), as a step that can be
+// undone and redone. Each step writes a list's earlier or later text back only while the list is
+// still what Velmora wrote; otherwise it raises an error naming the file and changes nothing.
+class ListUndoCommand final : public QUndoCommand
+{
+public:
+    ListUndoCommand(const QString &text, std::vector<ListChange> changes);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    std::vector<ListChange> m_changes;
+    bool m_written = true; // pushed after the write itself, so the first redo has nothing to do
+};
