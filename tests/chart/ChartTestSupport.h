@@ -1,0 +1,58 @@
+#pragma once
+
+// What the chart suites share: answers built from record lines, without list files.
+
+#include "ChartModel.h"
+#include "RecordFormat.h"
+#include "TimelineAnswer.h"
+
+#include <QtCore/QByteArrayList>
+
+// Records as "Category|Name;Birth;Death;", e.g. "Musicians|Johann Sebastian Bach;1685;1750;".
+inline ResultLists resultLists(const QByteArrayList &records)
+{
+    ResultLists lists;
+    for (const QByteArray &record : records) {
+        const qsizetype bar = record.indexOf('|');
+        const auto category = categoryFromText(QString::fromLatin1(record.first(bar)));
+        const QByteArrayView line = QByteArrayView(record).sliced(bar + 1);
+        lists[std::size_t(categoryIndex(category.value()))].append(
+            ResultLine(ExtractField(1, line), ExtractField(2, line), ExtractField(3, line)));
+    }
+    return lists;
+}
+
+// An artist query for the first record: its category, name and years as the span.
+inline TimelineAnswer artistAnswer(const QByteArrayList &records)
+{
+    const ResultLists lists = resultLists(records);
+    const QByteArray &first = records.first();
+    const auto category = categoryFromText(QString::fromLatin1(first.first(first.indexOf('|')))).value();
+    const QByteArrayView line = QByteArrayView(first).sliced(first.indexOf('|') + 1);
+    const YearSpan span{yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
+    return artistTimelineAnswer(category, ExtractField(1, line), span, lists);
+}
+
+// Text 7 pixels a character, 8 in bold: name places that need no fonts.
+inline qreal fixedTextWidth(const QString &text, bool bold)
+{
+    return text.size() * (bold ? 8.0 : 7.0);
+}
+
+// Synthetic records for big answers: staggered lifetimes over five centuries.
+inline ResultLists syntheticLists(int count)
+{
+    constexpr int FirstBirth = 1500;
+    constexpr int Centuries = 500;
+    constexpr int LifeBase = 30;
+    constexpr int LifeSpread = 60;
+    ResultLists lists;
+    for (int i = 0; i < count; ++i) {
+        const int birth = FirstBirth + (i * 7919) % Centuries;
+        const int death = birth + LifeBase + (i * 104729) % LifeSpread;
+        const QByteArray name = "Artist " + QByteArray::number(i);
+        lists[std::size_t(i % CategoryCount)].append(
+            ResultLine(name, QByteArray::number(birth), QByteArray::number(death)));
+    }
+    return lists;
+}

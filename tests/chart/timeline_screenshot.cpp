@@ -1,0 +1,43 @@
+// The timeline window over the sample lists, saved as a picture for the README:
+//   timeline_screenshot SAMPLES_DIR OUTPUT.png
+#include "TimelineView.h"
+#include "TimelineWindow.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize WindowSize(980, 620);
+constexpr qint64 CursorYear = 1720;
+constexpr double ZoomIn = 1.6;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "usage: timeline_screenshot SAMPLES_DIR OUTPUT.png\n");
+        return 2;
+    }
+    ResultLists lists;
+    ContemporariesQuery query;
+    const QByteArray name = "Johann Sebastian Bach";
+    const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
+    query.fillAll(span, lists);
+    TimelineWindow window;
+    window.resize(WindowSize);
+    window.show();
+    window.setAnswer(artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists));
+    window.view()->setCursorYear(CursorYear);
+    window.view()->zoomBy(ZoomIn);
+    QApplication::processEvents();
+    if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "could not write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,328 @@
+// The drawing, checked on rendered pictures and SVG elements, and the files the export writes.
+#include "ChartExport.h"
+#include "ChartHint.h"
+#include "ChartPainter.h"
+#include "ChartPalette.h"
+#include "ChartStyle.h"
+#include "ChartTestSupport.h"
+#include "TestSupport.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QSize PictureSize(816, 400);
+
+// One bar per category, a short name at the left of a long bar, and the chosen artist first.
+TimelineAnswer sixCategories()
+{
+    return artistAnswer({"Musicians|Bach;1700;1760;", "Authors|A;1690;1790;", "Poets|P;1695;1790;",
+                         "Playwrights|W;1700;1790;", "Painters|R;1705;1790;", "Photographers|F;1710;1790;",
+                         "Poets|Faded;?;1740;"});
+}
+
+ChartViewport yearsInView(double from, double to)
+{
+    ChartViewport viewport;
+    viewport.fromYear = from;
+    viewport.toYear = to;
+    return viewport;
+}
+
+QImage render(const ChartLayout &layout)
+{
+    QImage image(layout.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paintChart(painter, layout);
+    return image;
+}
+
+// The colour a translucent fill gives over the background.
+QColor over(const QColor &fill, const QColor &background)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(background);
+    QPainter painter(&pixel);
+    painter.fillRect(0, 0, 1, 1, fill);
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    constexpr int Tolerance = 4; // the last steps of a gradient
+    return qAbs(a.red() - b.red()) <= Tolerance && qAbs(a.green() - b.green()) <= Tolerance
+        && qAbs(a.blue() - b.blue()) <= Tolerance;
+}
+
+const BarPlace &barNamed(const ChartLayout &layout, const QString &name)
+{
+    for (const BarPlace &place : layout.bars()) {
+        if (layout.model().rows()[std::size_t(place.row)].name == name)
+            return place;
+    }
+    qFatal("no bar");
+}
+
+} // namespace
+
+class ChartDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void barColour_data();
+    void barColour();
+    void shadedSpan();
+    void fadedEnd();
+    void densityOfManyRows();
+    void svgElements();
+    void exportedFileOpens_data();
+    void exportedFileOpens();
+    void exportRefusesWhatItCannotWrite_data();
+    void exportRefusesWhatItCannotWrite();
+    void commandLineExportWithoutDisplay_data();
+    void commandLineExportWithoutDisplay();
+};
+
+void ChartDrawingTest::barColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ArtistCategory>("category");
+    QTest::newRow("authors") << u"A"_s << ArtistCategory::Authors;
+    QTest::newRow("poets") << u"P"_s << ArtistCategory::Poets;
+    QTest::newRow("playwrights") << u"W"_s << ArtistCategory::Playwrights;
+    QTest::newRow("musicians") << u"Bach"_s << ArtistCategory::Musicians;
+    QTest::newRow("painters") << u"R"_s << ArtistCategory::Painters;
+    QTest::newRow("photographers") << u"F"_s << ArtistCategory::Photographers;
+}
+
+void ChartDrawingTest::barColour()
+{
+    QFETCH(QString, name);
+    QFETCH(ArtistCategory, category);
+    const ChartModel model(sixCategories());
+    const ChartLayout layout(model, yearsInView(1600, 1800), PictureSize, exportOptions());
+    const QImage image = render(layout);
+    // Right of the name, left of the bar's end, where the shaded span does not reach.
+    const BarPlace &bar = barNamed(layout, name);
+    const QPoint inside(int(bar.bar.right()) - 3, int(bar.bar.center().y()));
+    QCOMPARE(image.pixelColor(inside), ChartPalette::category(category));
+    // Between the rows the colour is gone.
+    QVERIFY(image.pixelColor(inside + QPoint(0, int(ChartStyle::RowPitch / 2))) != ChartPalette::category(category));
+}
+
+void ChartDrawingTest::shadedSpan()
+{
+    const ChartModel model(sixCategories());
+    const ChartLayout layout(model, yearsInView(1600, 1800), PictureSize, exportOptions());
+    const QImage image = render(layout);
+    // Below the last row, where only the span and the background are.
+    const int y = int(layout.plotRect().bottom()) - 3;
+    const QRectF span = *layout.spanRect();
+    QCOMPARE(span.left(), layout.xOf(1700));
+    QCOMPARE(span.right(), layout.xOf(1761));
+    const QColor shaded = over(ChartPalette::span(), ChartPalette::background());
+    QCOMPARE(image.pixelColor(int(span.left()) + 3, y), shaded);
+    QCOMPARE(image.pixelColor(int(span.right()) - 3, y), shaded);
+    QCOMPARE(image.pixelColor(int(span.left()) - 3, y), ChartPalette::background());
+    QCOMPARE(image.pixelColor(int(span.right()) + 3, y), ChartPalette::background());
+}
+
+void ChartDrawingTest::fadedEnd()
+{
+    const ChartModel model(sixCategories());
+    const ChartLayout layout(model, yearsInView(1700, 1760), PictureSize, exportOptions());
+    const QImage image = render(layout);
+    const BarPlace &bar = barNamed(layout, u"Faded"_s);
+    QVERIFY(bar.fadedStart);
+    QCOMPARE(bar.bar.left(), layout.xOf(1741 - ChartStyle::FadeYears));
+    const int y = int(bar.bar.top()) + 1;
+    const QColor start = image.pixelColor(int(bar.bar.left()) + 1, y);
+    const QColor end = image.pixelColor(int(bar.bar.right()) - 2, y);
+    const QColor poets = ChartPalette::category(ArtistCategory::Poets);
+    // The known end has the category's colour over the span; the unknown one fades to the background.
+    QVERIFY(near(end, poets));
+    QVERIFY(qAbs(start.lightness() - over(ChartPalette::span(), Qt::white).lightness()) < 8);
+    QVERIFY(start.lightness() > end.lightness() + 60);
+}
+
+void ChartDrawingTest::densityOfManyRows()
+{
+    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const QRectF plot = ChartLayout::plotRectFor(model, PictureSize, exportOptions());
+    const ChartLayout layout(model, ChartNavigation::fitted(model, plot.size(), true), PictureSize, exportOptions());
+    QVERIFY(layout.density());
+    const QImage image = render(layout);
+    // Lives of 1500 to 2090 fill the plot: inside them the density is drawn, before them nothing.
+    const int middle = int(plot.center().y());
+    QVERIFY(image.pixelColor(int(layout.xOf(1700)), middle) != ChartPalette::background());
+    QCOMPARE(image.pixelColor(int(layout.xOf(1490)), middle), ChartPalette::background());
+}
+
+void ChartDrawingTest::svgElements()
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"chart.svg"_s);
+    const TimelineAnswer answer = sixCategories();
+    QString error;
+    QVERIFY2(exportChart(answer, fileName, 900, &error), qPrintable(error));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    QStringList texts;
+    QSet<QString> fills;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"title")
+            title = xml.readElementText();
+        else if (xml.name() == u"text")
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+        else if (xml.name() == u"g")
+            fills.insert(xml.attributes().value(u"fill"_s).toString().toLower());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const ChartModel model(answer);
+    QCOMPARE(title, ChartHint::title(model));
+    QVERIFY(texts.contains(ChartHint::title(model)));
+    for (const ArtistCategory category : AllCategories) {
+        QVERIFY(texts.contains(ChartHint::legendText(model, category)));
+        QVERIFY2(fills.contains(ChartPalette::category(category).name()),
+                 qPrintable(ChartPalette::category(category).name()));
+    }
+    for (const QString &name : {u"Bach"_s, u"A"_s, u"Faded"_s})
+        QVERIFY2(texts.contains(name), qPrintable(name));
+}
+
+void ChartDrawingTest::exportedFileOpens_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("png") << u"chart.png"_s;
+    QTest::newRow("png in capitals") << u"CHART.PNG"_s;
+    QTest::newRow("svg") << u"chart.svg"_s;
+    QTest::newRow("pdf") << u"chart.pdf"_s;
+}
+
+void ChartDrawingTest::exportedFileOpens()
+{
+    QFETCH(QString, fileName);
+    constexpr int Width = 640;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    QString error;
+    QVERIFY2(exportChart(sixCategories(), path, Width, &error), qPrintable(error));
+    switch (chartFormatOf(path)) {
+    case ChartFormat::Png: {
+        QImage image;
+        QVERIFY(image.load(path));
+        QCOMPARE(image.width(), Width);
+        break;
+    }
+    case ChartFormat::Svg: {
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBoxF().width(), Width);
+        break;
+    }
+    case ChartFormat::Pdf: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
+        if (!pdfinfo.isEmpty()) {
+            QProcess info;
+            info.start(pdfinfo, {path});
+            QVERIFY(info.waitForFinished());
+            QCOMPARE(info.exitCode(), 0);
+            QVERIFY(info.readAllStandardOutput().contains("Pages:          1"));
+        }
+        break;
+    }
+    case ChartFormat::Unknown:
+        QFAIL("unknown format");
+    }
+}
+
+void ChartDrawingTest::exportRefusesWhatItCannotWrite_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown extension") << u"chart.gif"_s << 640
+                                       << u"chart.gif: the name must end in .png, .svg or .pdf"_s;
+    QTest::newRow("no extension") << u"chart"_s << 640 << u"chart: the name must end in .png, .svg or .pdf"_s;
+    QTest::newRow("too narrow") << u"chart.png"_s << 10 << u"The width must be from 200 to 16384 pixels"_s;
+    QTest::newRow("a folder in the way") << u"folder.svg"_s << 640 << QString();
+}
+
+void ChartDrawingTest::exportRefusesWhatItCannotWrite()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, width);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(u"folder.svg"_s));
+    const QString path = folder.filePath(fileName);
+    QString message;
+    QVERIFY(!exportChart(sixCategories(), path, width, &message));
+    if (error.isEmpty())
+        QVERIFY(message.startsWith(path + u": "_s));
+    else
+        QCOMPARE(message, error.startsWith(u"chart") ? folder.filePath(error) : error);
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void ChartDrawingTest::commandLineExportWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("query");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("artist as png") << QStringList{u"artist"_s, u"Musicians"_s, u"Johann Sebastian Bach"_s}
+                                   << u"bach.png"_s;
+    QTest::newRow("artist as svg") << QStringList{u"artist"_s, u"musician"_s, u"Johann Sebastian Bach"_s}
+                                   << u"bach.svg"_s;
+    QTest::newRow("year as pdf") << QStringList{u"year"_s, u"1750"_s} << u"1750.pdf"_s;
+}
+
+void ChartDrawingTest::commandLineExportWithoutDisplay()
+{
+    QFETCH(QStringList, query);
+    QFETCH(QString, fileName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELMORA_CHART_EXPORT),
+                  QStringList{QStringLiteral(VELMORA_SAMPLES)} + query + QStringList{path, u"800"_s});
+    QVERIFY(process.waitForFinished());
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    switch (chartFormatOf(path)) {
+    case ChartFormat::Png:
+        QCOMPARE(QImage(path).width(), 800);
+        break;
+    case ChartFormat::Svg:
+        QVERIFY(QSvgRenderer(path).isValid());
+        QCOMPARE(QSvgRenderer(path).viewBoxF().width(), 800);
+        break;
+    default: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+    }
+}
+
+QTEST_MAIN(ChartDrawingTest)
+#include "tst_chartdrawing.moc"

@@ -1,0 +1,440 @@
+// The chart's layout rules, worked out without drawing: rows, bars, names, ticks, hints, zoom.
+#include "ChartAxis.h"
+#include "ChartHint.h"
+#include "ChartLayout.h"
+#include "ChartStyle.h"
+#include "ChartTestSupport.h"
+
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TimelineAnswer)
+Q_DECLARE_METATYPE(NamePlace)
+
+namespace {
+
+// A picture whose plot is 1000 pixels wide.
+constexpr qreal PlotWidth = 1000;
+const QSizeF PictureSize(PlotWidth + 2 * ChartStyle::Margin, 600);
+
+ChartOptions fixedOptions()
+{
+    ChartOptions options;
+    options.textWidth = fixedTextWidth;
+    return options;
+}
+
+ChartViewport yearsInView(double from, double to)
+{
+    ChartViewport viewport;
+    viewport.fromYear = from;
+    viewport.toYear = to;
+    return viewport;
+}
+
+QStringList rowNames(const ChartModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.shownCount(); ++i)
+        names.append(model.shownRow(i).name);
+    return names;
+}
+
+} // namespace
+
+class ChartLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowOrder_data();
+    void rowOrder();
+    void barPosition_data();
+    void barPosition();
+    void queryMarks_data();
+    void queryMarks();
+    void ticks_data();
+    void ticks();
+    void rowYearsOfRecords_data();
+    void rowYearsOfRecords();
+    void namePlace_data();
+    void namePlace();
+    void hint_data();
+    void hint();
+    void aliveCount_data();
+    void aliveCount();
+    void chosenArtistIsTheLastEqualRecord();
+    void zoomKeepsTheAnchor_data();
+    void zoomKeepsTheAnchor();
+    void fittingManyRowsDrawsADensity();
+    void onlyRowsInViewArePlaced();
+};
+
+void ChartLayoutTest::rowOrder_data()
+{
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("by birth year") << QByteArrayList{"Authors|A;1700;1750;", "Poets|B;1650;1700;"}
+                                   << QStringList{u"B"_s, u"A"_s};
+    QTest::newRow("same year by name") << QByteArrayList{"Authors|Zed;1700;1750;", "Painters|Abe;1700;1720;"}
+                                       << QStringList{u"Abe"_s, u"Zed"_s};
+    QTest::newRow("minus years first") << QByteArrayList{"Poets|N;-20;30;", "Poets|M;-500;-450;"}
+                                       << QStringList{u"M"_s, u"N"_s};
+    QTest::newRow("birth not given at its death")
+        << QByteArrayList{"Poets|X;c.1700;1720;", "Poets|Y;1705;1760;", "Poets|W;1721;1790;"}
+        << QStringList{u"Y"_s, u"X"_s, u"W"_s};
+    QTest::newRow("no years at the end") << QByteArrayList{"Poets|Q;;;", "Poets|R;1800;1850;"}
+                                         << QStringList{u"R"_s, u"Q"_s};
+    QTest::newRow("categories mixed") << QByteArrayList{"Photographers|P;1900;1950;", "Authors|A;1800;1850;",
+                                                        "Musicians|M;1850;1900;"}
+                                      << QStringList{u"A"_s, u"M"_s, u"P"_s};
+}
+
+void ChartLayoutTest::rowOrder()
+{
+    QFETCH(QByteArrayList, records);
+    QFETCH(QStringList, order);
+    const ChartModel model(yearTimelineAnswer(1700, resultLists(records)));
+    QCOMPARE(rowNames(model), order);
+}
+
+void ChartLayoutTest::barPosition_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<qreal>("left");
+    QTest::addColumn<qreal>("right");
+    QTest::newRow("half a century") << 1700.0 << 1800.0 << QByteArray("Poets|A;1700;1749;") << 0.0 << 500.0;
+    QTest::newRow("minus years") << -200.0 << 0.0 << QByteArray("Poets|A;-100;-51;") << 500.0 << 750.0;
+    QTest::newRow("begins before the view") << 1700.0 << 1800.0 << QByteArray("Poets|A;1650;1724;") << -500.0 << 250.0;
+    QTest::newRow("one year is at least two pixels")
+        << 1000.0 << 2000.0 << QByteArray("Poets|A;1500;1500;") << 500.0 << 502.0;
+    QTest::newRow("birth after death drawn between them")
+        << 1700.0 << 1800.0 << QByteArray("Poets|A;1759;1750;") << 500.0 << 600.0;
+}
+
+void ChartLayoutTest::barPosition()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QByteArray, record);
+    QFETCH(qreal, left);
+    QFETCH(qreal, right);
+    const ChartModel model(yearTimelineAnswer(1750, resultLists({record})));
+    const ChartLayout layout(model, yearsInView(from, to), PictureSize, fixedOptions());
+    QCOMPARE(layout.plotRect().width(), PlotWidth);
+    QCOMPARE(layout.bars().size(), 1);
+    const QRectF bar = layout.bars().first().bar;
+    QCOMPARE(bar.left() - layout.plotRect().left(), left);
+    QCOMPARE(bar.right() - layout.plotRect().left(), right);
+}
+
+void ChartLayoutTest::queryMarks_data()
+{
+    QTest::addColumn<TimelineAnswer>("answer");
+    QTest::addColumn<qreal>("spanLeft");
+    QTest::addColumn<qreal>("spanRight");
+    QTest::addColumn<bool>("fadedStart");
+    QTest::addColumn<qreal>("yearLine");
+    QTest::newRow("artist's lifetime shaded")
+        << artistAnswer({"Musicians|Bach;1700;1749;", "Poets|B;1700;1790;"}) << 0.0 << 500.0 << false << -1.0;
+    QTest::newRow("birth not given fades")
+        << artistAnswer({"Musicians|Anon;?;1749;", "Poets|B;1700;1790;"}) << 300.0 << 500.0 << true << -1.0;
+    QTest::newRow("year line in the middle of its year")
+        << yearTimelineAnswer(1750, resultLists({"Poets|B;1700;1790;"})) << -1.0 << -1.0 << false << 505.0;
+}
+
+void ChartLayoutTest::queryMarks()
+{
+    QFETCH(TimelineAnswer, answer);
+    QFETCH(qreal, spanLeft);
+    QFETCH(qreal, spanRight);
+    QFETCH(bool, fadedStart);
+    QFETCH(qreal, yearLine);
+    const ChartModel model(answer);
+    const ChartLayout layout(model, yearsInView(1700, 1800), PictureSize, fixedOptions());
+    const qreal plotLeft = layout.plotRect().left();
+    QCOMPARE(layout.spanRect().has_value(), spanLeft >= 0);
+    QCOMPARE(layout.yearLineX().has_value(), yearLine >= 0);
+    if (layout.spanRect()) {
+        QCOMPARE(layout.spanRect()->left() - plotLeft, spanLeft);
+        QCOMPARE(layout.spanRect()->right() - plotLeft, spanRight);
+        QCOMPARE(layout.spanRect()->height(), layout.plotRect().height());
+        QCOMPARE(layout.spanYears().fadedStart, fadedStart);
+    }
+    if (layout.yearLineX())
+        QCOMPARE(*layout.yearLineX() - plotLeft, yearLine);
+}
+
+void ChartLayoutTest::ticks_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<qint64>("majorStep");
+    QTest::addColumn<qint64>("minorStep");
+    QTest::addColumn<QStringList>("firstLabels");
+    QTest::newRow("a century") << 1700.0 << 1800.0 << 1000.0 << qint64(10) << qint64(2)
+                               << QStringList{u"1700"_s, u"1710"_s, u"1720"_s};
+    QTest::newRow("a millennium") << 1000.0 << 2000.0 << 1000.0 << qint64(100) << qint64(20)
+                                  << QStringList{u"1000"_s, u"1100"_s, u"1200"_s};
+    QTest::newRow("five years") << 1700.0 << 1705.0 << 1000.0 << qint64(1) << qint64(0)
+                                << QStringList{u"1700"_s, u"1701"_s, u"1702"_s};
+    QTest::newRow("minus years") << -300.0 << 100.0 << 800.0 << qint64(50) << qint64(10)
+                                 << QStringList{u"-300"_s, u"-250"_s, u"-200"_s};
+    QTest::newRow("not starting on a step")
+        << 1703.5 << 1903.5 << 1000.0 << qint64(20) << qint64(10) << QStringList{u"1720"_s, u"1740"_s, u"1760"_s};
+    QTest::newRow("far zoomed out") << 0.0 << 100000.0 << 500.0 << qint64(20000) << qint64(10000)
+                                    << QStringList{u"0"_s, u"20000"_s, u"40000"_s};
+}
+
+void ChartLayoutTest::ticks()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, width);
+    QFETCH(qint64, majorStep);
+    QFETCH(qint64, minorStep);
+    QFETCH(QStringList, firstLabels);
+    const double yearsPerPixel = (to - from) / width;
+    QCOMPARE(majorTickStep(yearsPerPixel, ChartStyle::MinLabelSpacing), majorStep);
+    QCOMPARE(minorTickStep(majorStep, yearsPerPixel, ChartStyle::MinMinorSpacing), minorStep);
+    QStringList labels;
+    qint64 previous = 0;
+    for (const AxisTick &tick : axisTicks(from, to, width)) {
+        QVERIFY(tick.year >= from && tick.year <= to);
+        QCOMPARE(tick.major, tick.year % majorStep == 0);
+        if (!tick.major)
+            continue;
+        if (!labels.isEmpty())
+            QVERIFY((tick.year - previous) / yearsPerPixel >= ChartStyle::MinLabelSpacing);
+        labels.append(tick.label);
+        previous = tick.year;
+    }
+    QCOMPARE(labels.first(firstLabels.size()), firstLabels);
+}
+
+void ChartLayoutTest::rowYearsOfRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<bool>("fadedStart");
+    QTest::addColumn<bool>("fadedEnd");
+    QTest::newRow("both given") << QByteArray("Poets|A;1685;1750;") << true << qint64(1685) << qint64(1750) << false
+                                << false;
+    QTest::newRow("birth not given") << QByteArray("Poets|A;c.1685;1750;") << true << qint64(1731) << qint64(1750)
+                                     << true << false;
+    QTest::newRow("death empty") << QByteArray("Poets|A;1685;;") << true << qint64(1685) << qint64(1704) << false
+                                 << true;
+    QTest::newRow("neither given") << QByteArray("Poets|A;?;;") << false << qint64(0) << qint64(0) << false << false;
+    QTest::newRow("minus years") << QByteArray("Poets|A;-630;-570;") << true << qint64(-630) << qint64(-570) << false
+                                 << false;
+    QTest::newRow("year zero is a year") << QByteArray("Poets|A;0;40;") << true << qint64(0) << qint64(40) << false
+                                         << false;
+}
+
+void ChartLayoutTest::rowYearsOfRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, valid);
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+    QFETCH(bool, fadedStart);
+    QFETCH(bool, fadedEnd);
+    const ChartModel model(yearTimelineAnswer(1700, resultLists({record})));
+    const RowYears years = rowYears(model.shownRow(0));
+    QCOMPARE(years.valid, valid);
+    if (valid) {
+        QCOMPARE(years.first, first);
+        QCOMPARE(years.last, last);
+    }
+    QCOMPARE(years.fadedStart, fadedStart);
+    QCOMPARE(years.fadedEnd, fadedEnd);
+    const ChartLayout layout(model, yearsInView(-1000, 2000), PictureSize, fixedOptions());
+    QCOMPARE(layout.bars().first().fadedStart, fadedStart);
+    QCOMPARE(layout.bars().first().fadedEnd, fadedEnd);
+    QCOMPARE(layout.bars().first().bar.width() > 0, valid);
+}
+
+void ChartLayoutTest::namePlace_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<NamePlace>("place");
+    QTest::addColumn<qreal>("nameLeft");
+    const QByteArray longName(30, 'n');
+    QTest::newRow("inside a long bar") << QByteArray("Poets|Bach;1700;1789;") << NamePlace::Inside << 4.0;
+    QTest::newRow("inside what is in view") << QByteArray("Poets|Bach;1600;1789;") << NamePlace::Inside << 4.0;
+    QTest::newRow("right of a short bar")
+        << QByteArray("Poets|" + longName + ";1700;1709;") << NamePlace::Right << 104.0;
+    QTest::newRow("left of a bar at the right edge")
+        << QByteArray("Poets|" + longName + ";1780;1799;") << NamePlace::Left << 586.0;
+    QTest::newRow("at the left edge for a bar before the view")
+        << QByteArray("Poets|Bach;1600;1650;") << NamePlace::Right << 4.0;
+    QTest::newRow("cut only without room")
+        << QByteArray("Poets|" + QByteArray(200, 'n') + ";1740;1759;") << NamePlace::Cut << 604.0;
+    QTest::newRow("alone without years") << QByteArray("Poets|Bach;;;") << NamePlace::Alone << 4.0;
+}
+
+void ChartLayoutTest::namePlace()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(NamePlace, place);
+    QFETCH(qreal, nameLeft);
+    const ChartModel model(yearTimelineAnswer(1700, resultLists({record})));
+    const ChartLayout layout(model, yearsInView(1700, 1800), PictureSize, fixedOptions());
+    const BarPlace &bar = layout.bars().first();
+    QCOMPARE(bar.namePlace, place);
+    QCOMPARE(bar.nameRect.left() - layout.plotRect().left(), nameLeft);
+    const QString name = model.shownRow(0).name;
+    QVERIFY(bar.nameRect.left() >= layout.plotRect().left());
+    QVERIFY(bar.nameRect.right() <= layout.plotRect().right());
+    QVERIFY(fixedTextWidth(bar.shownName, false) <= bar.nameRect.width());
+    if (place == NamePlace::Cut) {
+        QVERIFY(bar.shownName.endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(bar.shownName.chopped(1)));
+    } else {
+        QCOMPARE(bar.shownName, name);
+    }
+}
+
+void ChartLayoutTest::hint_data()
+{
+    QTest::addColumn<TimelineAnswer>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("cursor");
+    QTest::addColumn<QString>("hint");
+    const QByteArrayList bach{"Musicians|Johann Sebastian Bach;1685;1750;",
+                              "Musicians|Georg Friedrich Händel;1685;1759;", "Poets|Anon;c.1700;1760;",
+                              "Painters|Late;1800;;"};
+    const TimelineAnswer artist = artistAnswer(bach);
+    const TimelineAnswer year = yearTimelineAnswer(-600, resultLists({"Poets|Sappho;-630;-570;"}));
+    QTest::newRow("shared years and age")
+        << artist << u"Georg Friedrich Händel"_s << qint64(1720)
+        << u"Georg Friedrich Händel\nMusician, 1685 – 1759\nYears shared with Johann Sebastian Bach: 1685 – 1750 (66)\nAge in 1720: 35"_s;
+    QTest::newRow("the chosen artist")
+        << artist << u"Johann Sebastian Bach"_s << qint64(1750)
+        << u"Johann Sebastian Bach\nMusician, 1685 – 1750\nThe chosen artist\nAge in 1750: 65"_s;
+    QTest::newRow("birth year not given")
+        << artist << u"Anon"_s << qint64(1720)
+        << u"Anon\nPoet, c.1700 – 1760 (birth year not given)\nYears shared with Johann Sebastian Bach: not known\nAge in 1720: not known"_s;
+    QTest::newRow("death year not given")
+        << artist << u"Late"_s << qint64(1810)
+        << u"Late\nPainter, 1800 – ? (death year not given)\nYears shared with Johann Sebastian Bach: not known\nAge in 1810: 10, if alive"_s;
+    QTest::newRow("not yet born")
+        << artist << u"Georg Friedrich Händel"_s << qint64(1600)
+        << u"Georg Friedrich Händel\nMusician, 1685 – 1759\nYears shared with Johann Sebastian Bach: 1685 – 1750 (66)\nNot yet born in 1600"_s;
+    QTest::newRow("minus years as stored")
+        << year << u"Sappho"_s << qint64(-600) << u"Sappho\nPoet, -630 – -570\nAge in -600: 30"_s;
+    QTest::newRow("no longer alive") << year << u"Sappho"_s << qint64(-500)
+                                     << u"Sappho\nPoet, -630 – -570\nNot alive in -500"_s;
+}
+
+void ChartLayoutTest::hint()
+{
+    QFETCH(TimelineAnswer, answer);
+    QFETCH(QString, name);
+    QFETCH(qint64, cursor);
+    QFETCH(QString, hint);
+    const ChartModel model(answer);
+    const auto row
+        = std::find_if(model.rows().begin(), model.rows().end(), [&](const ChartRow &r) { return r.name == name; });
+    QVERIFY(row != model.rows().end());
+    QCOMPARE(ChartHint::hint(model, *row, cursor), hint);
+}
+
+void ChartLayoutTest::aliveCount_data()
+{
+    QTest::addColumn<qint64>("year");
+    QTest::addColumn<bool>("poetsShown");
+    QTest::addColumn<int>("alive");
+    QTest::newRow("both alive") << qint64(1720) << true << 2;
+    QTest::newRow("birth year counts") << qint64(1685) << true << 2;
+    QTest::newRow("death year counts") << qint64(1750) << true << 2;
+    QTest::newRow("after one died") << qint64(1751) << true << 1;
+    QTest::newRow("poets switched off") << qint64(1720) << false << 1;
+    QTest::newRow("before all") << qint64(1600) << true << 0;
+}
+
+void ChartLayoutTest::aliveCount()
+{
+    QFETCH(qint64, year);
+    QFETCH(bool, poetsShown);
+    QFETCH(int, alive);
+    // A year that is not given never counts: its life is not known.
+    ChartModel model(yearTimelineAnswer(
+        1700, resultLists({"Musicians|A;1685;1750;", "Poets|B;1685;1760;", "Poets|C;c.1600;1760;"})));
+    model.setEnabled(ArtistCategory::Poets, poetsShown);
+    QCOMPARE(model.aliveIn(year), alive);
+}
+
+void ChartLayoutTest::chosenArtistIsTheLastEqualRecord()
+{
+    const ResultLists lists
+        = resultLists({"Musicians|Bach;1685;1750;", "Musicians|Bach;1600;1650;", "Musicians|Bach;1685;1750;"});
+    const ChartModel model(artistTimelineAnswer(ArtistCategory::Musicians, "Bach", {1685, 1750}, lists));
+    QVERIFY(model.artistRow() >= 0);
+    QCOMPARE(model.rows()[std::size_t(model.artistRow())].sourceRow, 2);
+    const ChartLayout layout(model, yearsInView(1600, 1800), PictureSize, fixedOptions());
+    QCOMPARE(std::count_if(layout.bars().begin(), layout.bars().end(), [](const BarPlace &b) { return b.emphasised; }),
+             1);
+}
+
+void ChartLayoutTest::zoomKeepsTheAnchor_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("anchorX");
+    QTest::newRow("in at the left") << 1.25 << 100.0;
+    QTest::newRow("in at the middle") << 2.0 << 500.0;
+    QTest::newRow("out at the right") << 0.8 << 900.0;
+}
+
+void ChartLayoutTest::zoomKeepsTheAnchor()
+{
+    QFETCH(double, factor);
+    QFETCH(double, anchorX);
+    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(600)));
+    const QSizeF plot(PlotWidth, 400);
+    const ChartViewport before = ChartNavigation::fitted(model, plot, false);
+    const ChartViewport after = ChartNavigation::zoomed(before, model, plot, {anchorX, 0}, factor);
+    QCOMPARE(after.yearAt(anchorX, PlotWidth), before.yearAt(anchorX, PlotWidth));
+    QCOMPARE(after.toYear - after.fromYear, (before.toYear - before.fromYear) / factor);
+    QVERIFY(after.rowPitch <= ChartStyle::RowPitch);
+}
+
+void ChartLayoutTest::fittingManyRowsDrawsADensity()
+{
+    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const QRectF plot = ChartLayout::plotRectFor(model, PictureSize, fixedOptions());
+    const ChartViewport all = ChartNavigation::fitted(model, plot.size(), true);
+    QCOMPARE(all.rowPitch * model.shownCount(), plot.height());
+    const ChartLayout layout(model, all, PictureSize, fixedOptions());
+    QVERIFY(layout.density());
+    QVERIFY(layout.bars().isEmpty());
+    // Zooming in far enough brings the bars back.
+    ChartViewport near = all;
+    while (near.rowPitch < ChartStyle::NameMinPitch)
+        near = ChartNavigation::zoomed(near, model, plot.size(), {0, 0}, 2);
+    const ChartLayout zoomed(model, near, PictureSize, fixedOptions());
+    QVERIFY(!zoomed.density());
+    QVERIFY(!zoomed.bars().isEmpty());
+    QVERIFY(zoomed.bars().first().namePlace != NamePlace::None);
+}
+
+void ChartLayoutTest::onlyRowsInViewArePlaced()
+{
+    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    ChartViewport viewport = yearsInView(1500, 2100);
+    viewport.topRow = 12000.5;
+    const ChartLayout layout(model, viewport, PictureSize, fixedOptions());
+    const int inView = int(std::ceil(layout.plotRect().height() / ChartStyle::RowPitch)) + 1;
+    QVERIFY(layout.bars().size() <= inView);
+    QCOMPARE(layout.bars().first().shownIndex, 12000);
+    QCOMPARE(layout.shownIndexAt(layout.plotRect().topLeft() + QPointF(1, ChartStyle::RowPitch)), 12001);
+}
+
+QTEST_MAIN(ChartLayoutTest)
+#include "tst_chartlayout.moc"
