@@ -1,0 +1,374 @@
+// Correcting the lists from the main window: following a result, editing, removing, undo and
+// redo, copying and finding, driven as a user would on the offscreen platform.
+#include "AddArtistForm.h"
+#include "ArtistActions.h"
+#include "ArtistSelector.h"
+#include "EditArtistForm.h"
+#include "FindArtistForm.h"
+#include "GuiTestSupport.h"
+#include "LockWaitDialog.h"
+#include "ResultListModel.h"
+#include "ResultListView.h"
+#include "TestSupport.h"
+#include "VelmoraApplication.h"
+#include "VelmoraMainForm.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QUndoStack>
+#include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QProgressDialog>
+
+#include <QtWidgets/QPushButton>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Musicians = QStringLiteral("Musicians.txt");
+const QByteArray MusiciansText = "Johann Sebastian Bach;1685;1750;\r\n"
+                                 "Georg Friedrich H\xc3\xa4ndel;1685;1759;\n"
+                                 "Carl Philipp Emanuel Bach;1714;1788;\r\n"
+                                 "Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k;1841;1904;\r\n";
+
+// Runs a step once the next modal dialog is open, as a user answering it would.
+template <typename Step>
+void whenModalOpens(Step step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            step(modal);
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void followResultRunsArtistQuery();
+    void removeAsksOnceAndUndoRestoresBytes();
+    void undoRefusedAfterOutsideChange();
+    void editReplacesLineAndShowsArtist();
+    void editMovesToOtherList();
+    void editChecks_data();
+    void editChecks();
+    void insertFromAddDialogIsUndoable();
+    void copyAndCopyAll();
+    void findAnyPartOfName();
+    void lockWaitEndsWhenFree();
+    void lockWaitCanBeCancelled();
+
+private:
+    TfContemporaries &openWindow();
+    ResultListView *selectResult(ArtistCategory category, const QString &text);
+    void yearQuery(const QString &year);
+    QStringList questions;
+
+    std::optional<WorkFolder> m_folder;
+    std::optional<MessageRecorder> m_recorder;
+    std::unique_ptr<TfContemporaries> m_window;
+};
+
+void TestEditing::init()
+{
+    QVERIFY(m_folder.emplace().isValid());
+    QVERIFY(writeAll(Musicians, MusiciansText));
+    QVERIFY(writeAll(QStringLiteral("Poets.txt"), "John Keats;1795;1821;\r\n"));
+    m_recorder.emplace();
+    questions.clear();
+}
+
+void TestEditing::cleanup()
+{
+    m_window.reset();
+    m_recorder.reset();
+    m_folder.reset();
+}
+
+TfContemporaries &TestEditing::openWindow()
+{
+    m_window = std::make_unique<TfContemporaries>();
+    m_window->actions()->setConfirmation([this](const QString &question) {
+        questions.append(question);
+        return true;
+    });
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the window did not become active");
+    return *m_window;
+}
+
+void TestEditing::yearQuery(const QString &year)
+{
+    m_window->findChild<QLineEdit *>(QStringLiteral("edtYear"))->setText(year);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnCheckYear")), Qt::LeftButton);
+}
+
+ResultListView *TestEditing::selectResult(ArtistCategory category, const QString &text)
+{
+    ResultListView *list = m_window->resultList(category);
+    const ResultListModel *model = m_window->results(category);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->line(row).text() == text)
+            list->setCurrentIndex(model->index(row));
+    }
+    list->setFocus(Qt::OtherFocusReason);
+    return list;
+}
+
+void TestEditing::followResultRunsArtistQuery()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    ResultListView *list
+        = selectResult(ArtistCategory::Musicians, QStringLiteral("Georg Friedrich H\u00e4ndel 1685-1759"));
+    QTest::keyClick(list, Qt::Key_Return);
+
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
+             QStringLiteral("Georg Friedrich H\u00e4ndel"));
+    QVERIFY(m_window->findChild<QLineEdit *>(QStringLiteral("edtYear"))->text().isEmpty());
+    QCOMPARE(m_window->selector(ArtistCategory::Poets)->currentIndex(), -1);
+    // The span is Handel's lifetime: both Bachs of his time, not Dvorak.
+    QCOMPARE(m_window->results(ArtistCategory::Musicians)->rowCount(), 3);
+}
+
+void TestEditing::removeAsksOnceAndUndoRestoresBytes()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Johann Sebastian Bach 1685-1750")),
+                    Qt::Key_Delete);
+    QCOMPARE(questions, QStringList{QStringLiteral("Remove Johann Sebastian Bach (1685\u20131750) from Musicians?")});
+    const QByteArray removed = QByteArray(MusiciansText).remove(0, 34);
+    QCOMPARE(readAll(Musicians), removed);
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->findText(QStringLiteral("Johann Sebastian Bach")), -1);
+
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(readAll(Musicians), MusiciansText);
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->count(), 4);
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(readAll(Musicians), removed);
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(readAll(Musicians), removed);
+    QVERIFY(m_recorder->messages.isEmpty());
+}
+
+void TestEditing::undoRefusedAfterOutsideChange()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Johann Sebastian Bach 1685-1750")),
+                    Qt::Key_Delete);
+    const QByteArray outside = readAll(Musicians) + "Arcangelo Corelli;1653;1713;\r\n";
+    QVERIFY(writeAll(Musicians, outside));
+
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(readAll(Musicians), outside);
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QVERIFY2(m_recorder->messages[0].text.contains(QDir::current().absoluteFilePath(Musicians)),
+             qPrintable(m_recorder->messages[0].text));
+    QVERIFY(m_window->actions()->undoStack()->canUndo()); // still there, for after the file is put back
+}
+
+void TestEditing::editReplacesLineAndShowsArtist()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    whenModalOpens([](QWidget *form) {
+        form->findChild<QLineEdit *>(QStringLiteral("edtDeathYear"))->setText(QStringLiteral("1751"));
+        static_cast<QDialog *>(form)->accept();
+    });
+    QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Johann Sebastian Bach 1685-1750")),
+                    Qt::Key_F2);
+    QCOMPARE(readAll(Musicians), QByteArray(MusiciansText).replace("Bach;1685;1750;", "Bach;1685;1751;"));
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Johann Sebastian Bach"));
+    QCOMPARE(m_window->results(ArtistCategory::Poets)->rowCount(), 0);
+    QVERIFY(m_window->results(ArtistCategory::Musicians)->rowCount() > 0);
+    // A text box keeps Ctrl+Z for its own text; anywhere else it undoes the edit. The offscreen
+    // platform does not give the window back its activation when a dialog closes.
+    QApplication::setActiveWindow(m_window.get());
+    m_window->resultList(ArtistCategory::Musicians)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(readAll(Musicians), MusiciansText);
+}
+
+void TestEditing::editMovesToOtherList()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    whenModalOpens([](QWidget *form) {
+        auto *type = form->findChild<QComboBox *>(QStringLiteral("cmbxType"));
+        type->setCurrentIndex(categoryIndex(ArtistCategory::Poets));
+        static_cast<QDialog *>(form)->accept();
+    });
+    QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Carl Philipp Emanuel Bach 1714-1788")),
+                    Qt::Key_F2);
+    QVERIFY(!readAll(Musicians).contains("Carl Philipp"));
+    QCOMPARE(readAll(QStringLiteral("Poets.txt")),
+             QByteArray("Carl Philipp Emanuel Bach;1714;1788;\r\nJohn Keats;1795;1821;\r\n"));
+    QCOMPARE(m_window->selector(ArtistCategory::Poets)->currentText(), QStringLiteral("Carl Philipp Emanuel Bach"));
+}
+
+void TestEditing::editChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("death");
+    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("years before 1") << QStringLiteral("Virgil") << QStringLiteral("-70") << QStringLiteral("-19")
+                                    << QString() << QByteArray("Virgil;-70;-19;");
+    QTest::newRow("blanks trimmed") << QStringLiteral("  Ovid ") << QStringLiteral("-43") << QStringLiteral("17")
+                                    << QString() << QByteArray("Ovid;-43;17;");
+    QTest::newRow("death before birth") << QStringLiteral("Ovid") << QStringLiteral("17") << QStringLiteral("-43")
+                                        << QStringLiteral("The Year of Death (-43) is before the Year of Birth (17).")
+                                        << QByteArray();
+    QTest::newRow("semicolon") << QStringLiteral("A;B") << QStringLiteral("1") << QStringLiteral("2")
+                               << QStringLiteral("A name cannot contain a semicolon or a line break.") << QByteArray();
+    QTest::newRow("empty year") << QStringLiteral("Ovid") << QString() << QStringLiteral("17")
+                                << QStringLiteral("You must enter a name, a birth year, and a death year.")
+                                << QByteArray();
+}
+
+void TestEditing::editChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, birth);
+    QFETCH(QString, death);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, line);
+
+    EditArtistForm form(ArtistCategory::Poets, "Publius Ovidius Naso;-43;17;");
+    QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QStringLiteral("Publius Ovidius Naso"));
+    form.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
+    form.findChild<QLineEdit *>(QStringLiteral("edtBirthYear"))->setText(birth);
+    form.findChild<QLineEdit *>(QStringLiteral("edtDeathYear"))->setText(death);
+    form.accept();
+    QCOMPARE(form.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(form.recordLine(), line);
+    QCOMPARE(m_recorder->messages.isEmpty() ? QString() : m_recorder->messages[0].text, message);
+}
+
+void TestEditing::insertFromAddDialogIsUndoable()
+{
+    openWindow();
+    whenModalOpens([](QWidget *form) {
+        typeText(form->findChild<QComboBox *>(QStringLiteral("cmbxType")), QStringLiteral("m"));
+        form->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("Arcangelo Corelli"));
+        form->findChild<QLineEdit *>(QStringLiteral("edtBirthYear"))->setText(QStringLiteral("1653"));
+        form->findChild<QLineEdit *>(QStringLiteral("edtDeathYear"))->setText(QStringLiteral("1713"));
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnAddRecord")), Qt::LeftButton);
+        form->close();
+    });
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("btnAddPerson")), Qt::LeftButton);
+    QVERIFY(readAll(Musicians).contains("Arcangelo Corelli;1653;1713;\r\n"));
+    QApplication::setActiveWindow(m_window.get());
+    m_window->resultList(ArtistCategory::Musicians)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!readAll(Musicians).contains("Corelli"));
+}
+
+void TestEditing::copyAndCopyAll()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1795"));
+    QTest::keyClick(selectResult(ArtistCategory::Poets, QStringLiteral("John Keats 1795-1821")), Qt::Key_C,
+                    Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("John Keats 1795-1821"));
+
+    QAction *copyAll = nullptr;
+    for (QAction *action : m_window->actions()->findChildren<QAction *>())
+        if (action->text() == u"Copy All Results")
+            copyAll = action;
+    QVERIFY(copyAll);
+    copyAll->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral(
+                 "Authors\n\nPoets\nJohn Keats 1795-1821\n\nPlaywrights\n\nMusicians\n\nPainters\n\nPhotographers\n"));
+}
+
+void TestEditing::findAnyPartOfName()
+{
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+    auto *find = m_window->findChild<FindArtistForm *>();
+    QVERIFY(find && find->isVisible());
+    auto *text = find->findChild<QLineEdit *>(QStringLiteral("edtFind"));
+    auto *hits = find->findChild<QListWidget *>(QStringLiteral("lstbxFound"));
+    typeText(text, QStringLiteral("bach"));
+    QCOMPARE(hits->count(), 2);
+    text->setText(QStringLiteral("dvorak"));
+    QCOMPARE(hits->count(), 1);
+    QCOMPARE(hits->item(0)->text(), QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k (Musicians, 1841\u20131904)"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
+             QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
+}
+
+// A second descriptor of the list, locked as another copy of the program would hold it.
+int lockedCopy(const QString &fileName)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? fd : -1;
+}
+
+void TestEditing::lockWaitEndsWhenFree()
+{
+    const int holder = lockedCopy(Musicians);
+    QVERIFY(holder >= 0);
+    QTimer::singleShot(200, [holder] { ::close(holder); });
+    const int fd = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(waitForListLock(fd, Musicians, 5000));
+    const int other = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1); // the lock is ours now
+    ::close(other);
+    ::close(fd);
+}
+
+void TestEditing::lockWaitCanBeCancelled()
+{
+    const int holder = lockedCopy(Musicians);
+    QVERIFY(holder >= 0);
+    QString notice;
+    QTimer::singleShot(300, [&notice] {
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        notice = dialog->labelText();
+        dialog->cancel();
+    });
+    const int fd = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(!waitForListLock(fd, Musicians, 100));
+    QVERIFY2(notice.contains(QDir::current().absoluteFilePath(Musicians)), qPrintable(notice));
+    ::close(fd);
+    // Given up, the wait lets the lock go as soon as it gets it.
+    ::close(holder);
+    const int later = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    QTRY_COMPARE(::flock(later, LOCK_EX | LOCK_NB), 0);
+    ::close(later);
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    TestEditing test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editing.moc"
