@@ -10,6 +10,8 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 using namespace ChartStyle;
 
 namespace {
@@ -51,7 +53,7 @@ void paintLegend(QPainter &painter, const ChartLayout &layout)
     }
 }
 
-void paintAxis(QPainter &painter, const ChartLayout &layout)
+void paintAxis(QPainter &painter, const ChartLayout &layout, const QList<QRectF> &covered)
 {
     const QRectF plot = layout.plotRect();
     const QRectF axis = layout.axisRect();
@@ -65,10 +67,13 @@ void paintAxis(QPainter &painter, const ChartLayout &layout)
         painter.setPen(ChartPalette::mutedText());
         const qreal length = tick.major ? TickLength : TickLength / 2;
         painter.drawLine(QPointF(x, axis.bottom() - length), QPointF(x, axis.bottom()));
-        if (tick.major) {
-            const QRectF label(x - MinLabelSpacing / 2, axis.top(), MinLabelSpacing, axis.height() - TickLength);
+        if (!tick.major)
+            continue;
+        const QRectF label(x - MinLabelSpacing / 2, axis.top(), MinLabelSpacing, axis.height() - TickLength);
+        const qreal labelWidth = QFontMetricsF(painter.font()).horizontalAdvance(tick.label);
+        const QRectF text(x - labelWidth / 2, axis.top(), labelWidth, axis.height());
+        if (std::none_of(covered.begin(), covered.end(), [&](const QRectF &box) { return box.intersects(text); }))
             painter.drawText(label, Qt::AlignCenter, tick.label);
-        }
     }
     painter.drawLine(axis.bottomLeft(), axis.bottomRight());
 }
@@ -107,26 +112,62 @@ void paintNames(QPainter &painter, const ChartLayout &layout)
     }
 }
 
-// A small label at the top of the plot beside a vertical line.
-void paintLineLabel(QPainter &painter, const ChartLayout &layout, qreal x, const QString &text)
+// The box of a label over the axis beside a vertical line, on the side asked for where there
+// is room, else on the other.
+QRectF lineLabelRect(const ChartLayout &layout, qreal x, const QString &text, bool preferLeft)
 {
     const QRectF plot = layout.plotRect();
-    const QFontMetricsF metrics(painter.font());
-    const qreal width = metrics.horizontalAdvance(text) + 2 * LabelPad;
-    const qreal left = x + width + LabelPad <= plot.right() ? x + LabelPad : x - LabelPad - width;
-    const QRectF box(left, plot.top() + LabelPad, width, metrics.height() + LabelPad);
-    painter.fillRect(box, ChartPalette::background());
+    const QRectF axis = layout.axisRect();
+    const qreal width = QFontMetricsF(layout.options().font).horizontalAdvance(text) + 2 * LabelPad;
+    const bool roomRight = x + LabelPad + width <= plot.right();
+    const bool roomLeft = x - LabelPad - width >= plot.left();
+    const bool left = preferLeft ? roomLeft || !roomRight : !roomRight && roomLeft;
+    return QRectF(left ? x - LabelPad - width : x + LabelPad, axis.top(), width, axis.height() - 1);
+}
+
+QString yearLabel(const ChartLayout &layout)
+{
+    return QString::number(layout.model().answer().span.toYear);
+}
+
+QString cursorLabel(const ChartLayout &layout, qint64 year)
+{
+    return ChartHint::cursorText(year, layout.model().aliveIn(year));
+}
+
+// The year line's label left of it, the cursor's right of it; both hide the axis labels they meet.
+QRectF yearLabelRect(const ChartLayout &layout)
+{
+    return layout.yearLineX() ? lineLabelRect(layout, *layout.yearLineX(), yearLabel(layout), true) : QRectF();
+}
+
+QRectF cursorLabelRect(const ChartLayout &layout, const ChartDecorations &decorations)
+{
+    if (!decorations.cursorYear)
+        return {};
+    const qreal x = layout.xOf(double(*decorations.cursorYear) + 0.5);
+    return lineLabelRect(layout, x, cursorLabel(layout, *decorations.cursorYear), false);
+}
+
+void paintLabel(QPainter &painter, const QRectF &box, const QString &text)
+{
+    painter.setBrush(ChartPalette::background());
+    painter.drawRect(box);
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void paintMarks(QPainter &painter, const ChartLayout &layout, const ChartDecorations &decorations)
+// The year line and the cursor run through the bars, under the names.
+void paintLines(QPainter &painter, const ChartLayout &layout, const ChartDecorations &decorations)
 {
     const QRectF plot = layout.plotRect();
-    painter.setFont(layout.options().font);
     if (const std::optional<double> x = layout.yearLineX()) {
         painter.setPen(QPen(ChartPalette::yearLine(), YearLinePen));
         painter.drawLine(QPointF(*x, plot.top()), QPointF(*x, plot.bottom()));
-        paintLineLabel(painter, layout, *x, QString::number(layout.model().answer().span.toYear));
+    }
+    if (decorations.cursorYear) {
+        const qreal x = layout.xOf(double(*decorations.cursorYear) + 0.5);
+        painter.setPen(QPen(ChartPalette::cursor(), 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
     if (decorations.selectedShownIndex >= 0) {
         const qreal top = layout.rowTop(decorations.selectedShownIndex);
@@ -134,13 +175,19 @@ void paintMarks(QPainter &painter, const ChartLayout &layout, const ChartDecorat
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(plot.left(), top, plot.width(), layout.viewport().rowPitch));
     }
+}
+
+// The year line's year at the foot of the plot; the cursor's year and count over the axis.
+void paintLineLabels(QPainter &painter, const ChartLayout &layout, const ChartDecorations &decorations)
+{
+    painter.setFont(layout.options().font);
+    if (layout.yearLineX()) {
+        painter.setPen(ChartPalette::yearLine());
+        paintLabel(painter, yearLabelRect(layout), yearLabel(layout));
+    }
     if (decorations.cursorYear) {
-        const qreal x = layout.xOf(double(*decorations.cursorYear) + 0.5);
-        painter.setPen(QPen(ChartPalette::cursor(), 1, Qt::DashLine));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(ChartPalette::cursor());
-        const int alive = layout.model().aliveIn(*decorations.cursorYear);
-        paintLineLabel(painter, layout, x, ChartHint::cursorText(*decorations.cursorYear, alive));
+        paintLabel(painter, cursorLabelRect(layout, decorations), cursorLabel(layout, *decorations.cursorYear));
     }
 }
 
@@ -171,19 +218,23 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
     if (!layout.title().isEmpty())
         paintTitle(painter, layout);
     paintLegend(painter, layout);
-    painter.setClipRect(layout.plotRect().united(layout.axisRect()));
-    paintAxis(painter, layout);
+    const QRectF plotAndAxis = layout.plotRect().united(layout.axisRect());
+    painter.setClipRect(plotAndAxis);
+    paintAxis(painter, layout, {yearLabelRect(layout), cursorLabelRect(layout, decorations)});
     painter.setClipRect(layout.plotRect());
     paintSpan(painter, layout);
     if (layout.density()) {
         const qreal scale = painter.device()->devicePixelRatioF();
         painter.drawImage(layout.plotRect().topLeft(), chartDensity(layout, qMax(1.0, scale)));
+        paintLines(painter, layout, decorations);
     } else {
         painter.setRenderHint(QPainter::Antialiasing, false);
         paintBars(painter, layout);
+        paintLines(painter, layout, decorations);
         painter.setRenderHint(QPainter::Antialiasing, true);
         paintNames(painter, layout);
     }
-    paintMarks(painter, layout, decorations);
+    painter.setClipRect(plotAndAxis);
+    paintLineLabels(painter, layout, decorations);
     painter.restore();
 }

@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr QSize WindowSize(980, 620);
+constexpr QSize WindowSize(1000, 720);
 constexpr qint64 CursorYear = 1720;
-constexpr double ZoomIn = 1.6;
 
 } // namespace
 
@@ -33,7 +32,6 @@ int main(int argc, char *argv[])
     window.show();
     window.setAnswer(artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists));
     window.view()->setCursorYear(CursorYear);
-    window.view()->zoomBy(ZoomIn);
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "could not write %s\n", argv[2]);
