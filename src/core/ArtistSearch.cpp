@@ -3,109 +3,19 @@
 #include "FileBuffer.h"
 #include "ListEncoding.h"
 #include "ListFileError.h"
+#include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
-#include <cstring>
-#include <numeric>
 
 namespace {
 
 constexpr char Separator = '\n';
 constexpr qsizetype CloseNameDivisor = 3; // a close name differs in at most a third of its letters
 constexpr qsizetype MinimumDistance = 2;
-
-// Letters that neither decomposition nor case folding takes to plain ones.
-QStringView plainLetters(char16_t c)
-{
-    switch (c) {
-    case u'ß':
-        return u"ss";
-    case u'ø':
-    case u'Ø':
-        return u"o";
-    case u'ł':
-    case u'Ł':
-        return u"l";
-    case u'đ':
-    case u'Đ':
-        return u"d";
-    case u'æ':
-    case u'Æ':
-        return u"ae";
-    case u'œ':
-    case u'Œ':
-        return u"oe";
-    case u'ı':
-        return u"i";
-    default:
-        return {};
-    }
-}
-
-QByteArray foldBytes(QByteArrayView name)
-{
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii)
-        return name.toByteArray().toLower();
-    return ArtistSearch::fold(decodeListText(name)).toUtf8();
-}
-
-// Edit distance of two short texts, by their bytes; more than allowed is all that counts beyond it.
-qsizetype distance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
-{
-    if (std::abs(a.size() - b.size()) > allowed)
-        return allowed + 1;
-    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = row[0];
-        row[0] = i;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype above = row[std::size_t(j)];
-            row[std::size_t(j)]
-                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
-std::vector<QByteArrayView> wordsOf(QByteArrayView text)
-{
-    std::vector<QByteArrayView> words;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype space = text.indexOf(' ', start);
-        const qsizetype end = space < 0 ? text.size() : space;
-        if (end > start)
-            words.push_back(text.sliced(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-// How far a folded name is from the folded text: 0 when it holds the text, else the edit distance
-// to the whole name, or the sum over the text's words of each one's distance to the closest word
-// of the name ("johan bach" is 1 from "johann sebastian bach").
-qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed)
-{
-    if (name.contains(text))
-        return 0;
-    const std::vector<QByteArrayView> nameWords = wordsOf(name);
-    qsizetype sum = 0;
-    for (const QByteArrayView word : wordsOf(text)) {
-        qsizetype best = allowed + 1;
-        for (const QByteArrayView candidate : nameWords)
-            best = std::min(best, distance(candidate, word, allowed));
-        sum += best;
-        if (sum > allowed)
-            break;
-    }
-    return std::min(sum, distance(name, text, allowed));
-}
 
 } // namespace
 
@@ -145,18 +55,7 @@ ArtistSearch ArtistSearch::fromCurrentFolder()
 
 QString ArtistSearch::fold(QStringView text)
 {
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-    QString plain;
-    plain.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (const QStringView letters = plainLetters(c.unicode()); !letters.isEmpty())
-            plain += letters;
-        else
-            plain += c;
-    }
-    return plain.toCaseFolded();
+    return foldName(text);
 }
 
 void ArtistSearch::index()
@@ -168,7 +67,7 @@ void ArtistSearch::index()
             const QByteArrayView name = ExtractField(1, line);
             if (name.isEmpty())
                 return;
-            const QByteArray key = foldBytes(name);
+            const QByteArray key = foldListName(name);
             m_entries.push_back({line.data() - bytes.constData(), folded.size(), qint32(line.size()),
                                  qint32(key.size()), qint32(list)});
             folded += key;
@@ -225,7 +124,7 @@ std::vector<ArtistHit> ArtistSearch::find(QStringView text, qsizetype limit) con
     const char *const base = m_folded.constData();
     const char *const end = base + m_folded.size();
     for (const char *p = base; !full();) {
-        p = static_cast<const char *>(::memmem(p, std::size_t(end - p), key.constData(), std::size_t(key.size())));
+        p = findText(p, end, key);
         if (!p)
             break;
         const Entry &found = entryAt(p - base);
