@@ -1,7 +1,9 @@
 // Figures for bench/run: the real main window on the offscreen platform over the big lists.
-//   velmora_gui_bench start DIR     child: shows the window, prints "painted" once it is
-//   velmora_gui_bench DIR           parent: prints one "name: value" line per figure
+//   velmora_gui_bench start DIR         child: shows the window, prints "painted" and its peak
+//                                       memory in KiB once it is
+//   velmora_gui_bench DIR LINES         parent: prints one "name: value" line per figure
 #include "ArtistSelector.h"
+#include "BenchSupport.h"
 #include "ResultListModel.h"
 #include "VelmoraApplication.h"
 #include "VelmoraMainForm.h"
@@ -19,33 +21,23 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace bench;
+
 namespace {
 
-constexpr int Runs = 9;
-
-double median(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
+int runCount = 9;
 
 template <typename Work>
 double medianMs(Work &&work)
 {
     std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runCount; ++run) {
         QElapsedTimer timer;
         timer.start();
         work(run);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return median(times);
-}
-
-void print(const char *name, double value)
-{
-    std::printf("%s: %.1f\n", name, value);
-    std::fflush(stdout);
 }
 
 void typeKey(QWidget *widget, Qt::Key key, const QString &text)
@@ -63,7 +55,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            std::printf("painted\n");
+            struct rusage usage
+            {
+            };
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("painted %ld\n", usage.ru_maxrss);
             std::fflush(stdout);
             std::exit(0);
         }
@@ -88,18 +84,23 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     const QString folder = QFileInfo(relativeFolder).absoluteFilePath();
     QDir::setCurrent(folder);
     {
-        std::vector<double> starts;
-        for (int run = 0; run < Runs; ++run) {
+        std::vector<double> starts, peaks;
+        for (int run = 0; run < runCount; ++run) {
             QProcess child;
             QElapsedTimer timer;
             timer.start();
             child.start(self, {QStringLiteral("start"), folder});
             child.waitForFinished(-1);
-            if (!child.readAllStandardOutput().contains("painted"))
+            const QByteArray output = child.readAllStandardOutput();
+            if (!output.startsWith("painted "))
                 qFatal("the window was not painted");
             starts.push_back(double(timer.nsecsElapsed()) / 1e6);
+            peaks.push_back(output.mid(8).trimmed().toDouble() / 1024.0);
         }
         print("gui_start_ms", median(starts));
+        std::printf("gui_start_range_ms: %.1f-%.1f\n", *std::min_element(starts.begin(), starts.end()),
+                    *std::max_element(starts.begin(), starts.end()));
+        print("gui_start_peak_rss_mb", median(peaks));
     }
 
     VelmoraApplication app(argc, argv);
@@ -149,7 +150,11 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     {
     };
     getrusage(RUSAGE_SELF, &usage);
-    print("gui_peak_rss_mb", double(usage.ru_maxrss) / 1024.0);
+    const double peak = double(usage.ru_maxrss) / 1024.0;
+    const double lists = megabytes(listsTotalBytes(folder));
+    print("gui_peak_rss_mb", peak);
+    print("lists_total_mb", lists);
+    printRatio("gui_peak_vs_lists", peak / lists);
     return 0;
 }
 
@@ -159,8 +164,10 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && QByteArrayView(argv[1]) == "start")
         return start(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc == 2)
+    if (argc == 3) {
+        runCount = runsFor(QByteArrayView(argv[2]).toLongLong());
         return measure(argc, argv, QString::fromLocal8Bit(argv[1]));
-    std::fprintf(stderr, "usage: velmora_gui_bench DIR\n");
+    }
+    std::fprintf(stderr, "usage: velmora_gui_bench DIR LINES\n");
     return 2;
 }

@@ -1,7 +1,10 @@
-// Figures for bench/run: generates the big lists and times the core on them.
-//   velmora_bench generate DIR   six unsorted files of 100,000 lines, fixed seed
-//   velmora_bench core DIR       one "name: value" line per figure, medians of several runs
-//   velmora_bench cli DIR CLI    the same for the command line program CLI
+// Figures for bench/run: generates the big lists and times the core and the command line on them.
+//   velmora_bench generate DIR LINES   six unsorted files of LINES lines each, fixed seed
+//   velmora_bench core DIR LINES       one "name: value" line per figure, medians of several runs
+//   velmora_bench cli DIR CLI LINES    the same for the command line program CLI
+// Ratios come from the same rounds: each round runs both sides, and the ratio is the median of
+// the rounds' ratios, so a shared machine's drift cancels out.
+#include "BenchSupport.h"
 #include "Contemporaries.h"
 #include "LineCollator.h"
 #include "ListFile.h"
@@ -9,20 +12,21 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace bench;
 
 namespace {
 
-constexpr int LinesPerFile = 100'000;
-constexpr int Runs = 15;
+constexpr qint32 Year = 1500;
+const QByteArray CLocale = "LC_ALL=C.UTF-8";
+const QByteArray IcuLocale = "LC_ALL=en_US.UTF-8";
 
 QByteArray randomName(std::mt19937 &random)
 {
@@ -47,16 +51,17 @@ QByteArray randomName(std::mt19937 &random)
     return name;
 }
 
-void generate(const QString &folder)
+void generate(const QString &folder, qint64 lines)
 {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> birthYear(-800, 2000 - 95), lifetime(20, 95);
     QDir().mkpath(folder);
     for (const ArtistCategory category : AllCategories) {
         QByteArray text;
-        for (int i = 0; i < LinesPerFile; ++i) {
+        for (qint64 i = 0; i < lines; ++i) {
             const int birth = birthYear(random);
-            text += formatRecord(randomName(random), birth, birth + lifetime(random)) + "\r\n";
+            appendRecord(text, randomName(random), birth, birth + lifetime(random));
+            text += "\r\n";
         }
         QFile file(folder + u'/' + listFileName(category));
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
@@ -64,170 +69,265 @@ void generate(const QString &folder)
     }
 }
 
-template <typename Prepare, typename Work>
-double medianMs(Prepare &&prepare, Work &&work)
+// The six files read from the cache into one buffer that is kept: what any query must at least do.
+class ReadFloor final
 {
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) {
-        prepare(run);
+public:
+    double readAllMs()
+    {
         QElapsedTimer timer;
         timer.start();
-        work(run);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        for (const ArtistCategory category : AllCategories) {
+            const int fd = ::open(QFile::encodeName(listFileName(category)).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                qFatal("cannot open the lists");
+            struct stat status
+            {
+            };
+            ::fstat(fd, &status);
+            if (m_buffer.size() < std::size_t(status.st_size) + 1)
+                m_buffer.resize(std::size_t(status.st_size) + 1);
+            std::size_t filled = 0;
+            for (ssize_t n; (n = ::read(fd, m_buffer.data() + filled, m_buffer.size() - filled)) > 0;)
+                filled += std::size_t(n);
+            ::close(fd);
+        }
+        return elapsedMs(timer);
     }
-    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
-    return times[Runs / 2];
-}
 
-template <typename Work>
-double medianMs(Work &&work)
-{
-    return medianMs([](int) {}, std::forward<Work>(work));
-}
+private:
+    std::vector<char> m_buffer;
+};
 
-void print(const char *name, double value)
+qsizetype hitCount(const ResultLists &results)
 {
-    std::printf("%s: %.1f\n", name, value);
-    std::fflush(stdout);
-}
-
-void core(const QString &folder)
-{
-    QDir::setCurrent(folder);
-    constexpr qint32 Year = 1500;
     qsizetype hits = 0;
+    for (const ResultList &list : results)
+        hits += list.size();
+    return hits;
+}
 
-    const double year = medianMs([&](int) {
-        ResultLists results;
-        ShowContemporaries({Year, Year}, results);
-        hits = 0;
-        for (const ResultList &list : results)
-            hits += list.size();
-    });
-    print("core_year_query_ms", year);
-
-    const QStringList files = [] {
-        QStringList names;
-        for (const ArtistCategory category : AllCategories)
-            names.append(listFileName(category));
-        return names;
-    }();
-    const QString script = QStringLiteral("{ b = $2 + 0; d = $3 + 0; if (d == y || (b <= y && y <= d)) "
-                                          "print $1 \" \" $2 \"-\" $3 }");
-    const double awk = medianMs([&](int) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(QStringLiteral("awk"),
-                      QStringList{QStringLiteral("-F;"), QStringLiteral("-v"), QStringLiteral("y=%1").arg(Year), script}
-                          + files);
-        process.waitForFinished(-1);
-    });
-    print("awk_year_query_ms", awk);
-    print("core_vs_awk", awk / year);
-
+void queryFigures(int runs)
+{
+    ReadFloor floor;
+    ContemporariesQuery query; // held, as the window and the command line hold theirs
     const NameList names = LoadNames(ArtistCategory::Authors);
     const QByteArray artist = names[names.size() / 2].toByteArray();
-    print("core_artist_query_ms", medianMs([&](int) {
-              ResultLists results;
-              ShowForArtist(ArtistCategory::Authors, artist, results);
-          }));
-
-    print("core_load_names_ms", medianMs([&](int) {
-              for (const ArtistCategory category : AllCategories)
-                  LoadNames(category);
-          }));
-
-    // Inserts run on copies, so the generated lists stay as they are.
-    const QString unsorted = QStringLiteral("Insert-unsorted.txt");
-    const QString sorted = QStringLiteral("Insert-sorted.txt");
-    QFile::remove(sorted);
-    QFile::copy(listFileName(ArtistCategory::Painters), sorted);
-    InsertRecord(sorted, "Sorting run", 1, 2);
-    print("core_insert_sorted_ms", medianMs([&](int run) {
-              const QByteArray name = "Inserted " + QByteArray::number(run);
-              InsertRecord(sorted, name, 1400, 1460);
-          }));
-    print("core_insert_unsorted_ms",
-          medianMs(
-              [&](int) {
-                  QFile::remove(unsorted);
-                  QFile::copy(listFileName(ArtistCategory::Painters), unsorted);
-              },
-              [&](int) { InsertRecord(unsorted, "Inserted", 1400, 1460); }));
-    QFile::remove(sorted);
-    QFile::remove(unsorted);
-    std::fprintf(stderr, "(year %d: %lld hits; collation locale %s)\n", Year, static_cast<long long>(hits),
-                 qPrintable(LineCollator::userCollationLocale().name()));
-}
-
-double runMs(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qFatal("%s failed", qPrintable(arguments.join(u' ')));
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void cli(const QString &folder, const QString &relativeProgram)
-{
-    const QString data = QDir(folder).absolutePath();
-    const QString program = QFileInfo(relativeProgram).absoluteFilePath();
-    std::vector<double> times;
-    const auto median = [&] {
-        std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
-        const double value = times[times.size() / 2];
-        times.clear();
-        return value;
-    };
-
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(runMs(program, {QStringLiteral("--version")}));
-    const double start = median();
-    print("cli_process_start_ms", start);
-    for (int run = 0; run < Runs; ++run)
-        times.push_back(
-            runMs(program, {QStringLiteral("--dir"), data, QStringLiteral("year"), QStringLiteral("1500")}));
-    const double year = median();
-    print("cli_year_query_ms", year);
-    // The same query in this process, to tell what the command line adds beyond starting up.
-    QDir::setCurrent(data);
-    for (int run = 0; run < Runs; ++run) {
+    std::vector<double> floors, years, artists, yearRatios, artistRatios;
+    qsizetype hits = 0;
+    floor.readAllMs(); // warm-up
+    for (int run = 0; run < runs; ++run) {
+        floors.push_back(floor.readAllMs());
         QElapsedTimer timer;
         timer.start();
-        ResultLists results;
-        ShowContemporaries({1500, 1500}, results);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        {
+            ResultLists results;
+            query.fillAll({Year, Year}, results);
+            hits = hitCount(results);
+        }
+        years.push_back(elapsedMs(timer));
+        timer.start();
+        {
+            ResultLists results;
+            query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results);
+        }
+        artists.push_back(elapsedMs(timer));
+        yearRatios.push_back(years.back() / floors.back());
+        artistRatios.push_back(artists.back() / floors.back());
     }
-    const double core = median();
-    std::printf("cli_year_vs_core_plus_start: %.2f\n", year / (1.5 * core + start)); // at most 1 is the aim
+    print("read_floor_ms", median(floors));
+    print("core_year_query_ms", median(years));
+    printRatio("core_vs_floor", median(yearRatios));
+    print("core_artist_query_ms", median(artists));
+    printRatio("core_artist_vs_floor", median(artistRatios));
+    std::fprintf(stderr, "(year %d: %lld hits)\n", Year, static_cast<long long>(hits));
 
-    // 100,000 new artists as a spreadsheet would export them, into a 100,000-line list.
-    QTemporaryDir work;
+    std::vector<double> loads;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const ArtistCategory category : AllCategories)
+            LoadNames(category);
+        loads.push_back(elapsedMs(timer));
+    }
+    print("core_load_names_ms", median(loads));
+}
+
+void setLocale(const QByteArray &assignment)
+{
+    qputenv("LC_ALL", assignment.mid(assignment.indexOf('=') + 1));
+}
+
+// A copy of a list, sorted in the locale's order by the insert itself.
+void makeSortedCopy(const QString &from, const QString &to, const QByteArray &locale)
+{
+    QFile::remove(to);
+    QFile::copy(from, to);
+    setLocale(locale);
+    InsertRecord(to, "Sorting run", 1, 2);
+}
+
+void insertFigures(int runs)
+{
+    // Inserts run on copies, so the generated lists stay as they are.
+    const QString source = listFileName(ArtistCategory::Painters);
+    const QByteArray locales[] = {CLocale, IcuLocale};
+    const QString sorted[] = {QStringLiteral("Insert-sorted-c.txt"), QStringLiteral("Insert-sorted-icu.txt")};
+    const QString unsorted = QStringLiteral("Insert-unsorted.txt");
+    for (int i = 0; i < 2; ++i)
+        makeSortedCopy(source, sorted[i], locales[i]);
+
+    std::vector<double> times[2][2], ratios[2];
+    for (int run = 0; run < runs; ++run) {
+        for (int i = 0; i < 2; ++i) {
+            setLocale(locales[i]);
+            QElapsedTimer timer;
+            timer.start();
+            InsertRecord(sorted[i], "Inserted " + QByteArray::number(run), 1400, 1460);
+            times[0][i].push_back(elapsedMs(timer));
+
+            QFile::remove(unsorted);
+            QFile::copy(source, unsorted);
+            timer.start();
+            InsertRecord(unsorted, "Inserted", 1400, 1460);
+            times[1][i].push_back(elapsedMs(timer));
+        }
+        for (int kind = 0; kind < 2; ++kind)
+            ratios[kind].push_back(times[kind][1].back() / times[kind][0].back());
+    }
+    print("core_insert_sorted_ms", median(times[0][0]));
+    print("core_insert_sorted_icu_ms", median(times[0][1]));
+    printRatio("insert_sorted_icu_vs_c", median(ratios[0]));
+    print("core_insert_unsorted_ms", median(times[1][0]));
+    print("core_insert_unsorted_icu_ms", median(times[1][1]));
+    printRatio("insert_unsorted_icu_vs_c", median(ratios[1]));
+    QFile::remove(sorted[0]);
+    QFile::remove(sorted[1]);
+    QFile::remove(unsorted);
+}
+
+void core(const QString &folder, qint64 lines)
+{
+    QDir::setCurrent(folder);
+    const int runs = runsFor(lines);
+    print("lists_total_mb", megabytes(listsTotalBytes(folder)));
+    queryFigures(runs);
+    insertFigures(runs);
+}
+
+// The query in awk, with both inclusion rules and the program's year conversion (anything but
+// an integer counts as 0; a field exists only when a semicolon ends it), printing what
+// velmora-cli year prints: each category's caption, its hits, a blank line between categories.
+QString awkScript()
+{
+    QString captions;
+    for (const ArtistCategory category : AllCategories)
+        captions += QLatin1StringView(categoryInfo(category).caption) + u' ';
+    return QStringLiteral(
+               "function year(s) { return s ~ /^-?[0-9]+$/ ? s + 0 : 0 }\n"
+               "BEGIN { y += 0; split(\"%1\", caption, \" \") }\n"
+               "FNR == 1 { if (NR > 1) print \"\"; print caption[++f]; photo = f == 6 }\n"
+               "{ b = NF > 2 ? year($2) : 0; d = NF > 3 ? year($3) : 0\n"
+               "  if (photo ? d >= y && b <= y : d == y || (b <= y && y <= d)) print $1 \" \" $2 \"-\" $3 }\n")
+        .arg(captions.trimmed());
+}
+
+void compareWithAwk(const QString &program, const QString &data, int runs)
+{
+    QStringList files;
+    for (const ArtistCategory category : AllCategories)
+        files.append(data + u'/' + listFileName(category));
+    const QStringList awkArguments
+        = QStringList{QStringLiteral("-F;"), QStringLiteral("-v"), QStringLiteral("y=%1").arg(Year), awkScript()}
+        + files;
+    const QStringList cliArguments{QStringLiteral("--dir"), data, QStringLiteral("year"), QString::number(Year)};
+    const QString awk = QStringLiteral("/usr/bin/mawk");
+
+    QTemporaryDir outputs;
+    const QString cliOut = outputs.filePath(QStringLiteral("cli")), awkOut = outputs.filePath(QStringLiteral("awk"));
+    runProcess(program, cliArguments, {CLocale}, cliOut);
+    runProcess(awk, awkArguments, {CLocale}, awkOut);
+    QFile a(cliOut), b(awkOut);
+    a.open(QIODevice::ReadOnly);
+    b.open(QIODevice::ReadOnly);
+    const QByteArray cliText = a.readAll(), awkText = b.readAll();
+    if (cliText != awkText || cliText.isEmpty())
+        qFatal("velmora-cli year and mawk print different lines");
+    std::fprintf(stderr, "(velmora-cli and mawk print the same %lld lines)\n",
+                 static_cast<long long>(cliText.count('\n')));
+
+    std::vector<double> cliTimes, awkTimes, ratios;
+    for (int run = 0; run < runs; ++run) {
+        cliTimes.push_back(runProcess(program, cliArguments, {CLocale}).ms);
+        awkTimes.push_back(runProcess(awk, awkArguments, {CLocale}).ms);
+        ratios.push_back(awkTimes.back() / cliTimes.back());
+    }
+    print("cli_year_query_ms", median(cliTimes));
+    print("mawk_year_query_ms", median(awkTimes));
+    printRatio("cli_vs_mawk", median(ratios)); // how many times faster the program is
+}
+
+QString writeImportFile(const QString &folder, qint64 rows)
+{
     std::mt19937 random(1815);
     std::uniform_int_distribution<int> birthYear(-800, 1905), lifetime(20, 95);
     QByteArray csv = "name,birth,death\n";
-    for (int i = 0; i < LinesPerFile; ++i) {
+    for (qint64 i = 0; i < rows; ++i) {
         const int birth = birthYear(random);
         csv += '"' + randomName(random) + " " + QByteArray::number(i) + "\"," + QByteArray::number(birth) + ','
             + QByteArray::number(birth + lifetime(random)) + '\n';
     }
-    QFile file(work.filePath(QStringLiteral("new.csv")));
+    const QString name = folder + QStringLiteral("/new.csv");
+    QFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
         qFatal("cannot write the import file");
-    file.close();
-    for (int run = 0; run < Runs; ++run) {
-        QFile::remove(work.filePath(QStringLiteral("Poets.txt")));
-        QFile::copy(data + QStringLiteral("/Poets.txt"), work.filePath(QStringLiteral("Poets.txt")));
-        times.push_back(runMs(
-            program,
-            {QStringLiteral("--dir"), work.path(), QStringLiteral("import"), QStringLiteral("poet"), file.fileName()}));
+    return name;
+}
+
+// A tenth of the list's size as new rows from a spreadsheet, into a sorted copy of the list.
+void importFigures(const QString &program, const QString &data, qint64 lines, int runs)
+{
+    QTemporaryDir work;
+    const QString csv = writeImportFile(work.path(), lines / 10);
+    const QString target = work.filePath(QStringLiteral("Poets.txt"));
+    const QByteArray locales[] = {CLocale, IcuLocale};
+    QString masters[2];
+    for (int i = 0; i < 2; ++i) {
+        masters[i] = work.filePath(QStringLiteral("sorted-%1.txt").arg(i));
+        makeSortedCopy(data + QStringLiteral("/Poets.txt"), masters[i], locales[i]);
     }
-    print("cli_import_ms", median());
+    const QStringList arguments{QStringLiteral("--dir"), work.path(), QStringLiteral("import"), QStringLiteral("poet"),
+                                csv};
+    std::vector<double> times[2], peaks[2], ratios;
+    for (int run = 0; run < runs; ++run) {
+        for (int i = 0; i < 2; ++i) {
+            QFile::remove(target);
+            QFile::copy(masters[i], target);
+            const ProcessRun result = runProcess(program, arguments, {locales[i]});
+            times[i].push_back(result.ms);
+            peaks[i].push_back(result.peakMb);
+        }
+        ratios.push_back(times[1].back() / times[0].back());
+    }
+    const double listMb = megabytes(QFileInfo(masters[0]).size());
+    print("cli_import_ms", median(times[0]));
+    print("cli_import_peak_mb", median(peaks[0]));
+    printRatio("import_peak_vs_list", median(peaks[0]) / listMb);
+    print("cli_import_icu_ms", median(times[1]));
+    printRatio("import_icu_vs_c", median(ratios));
+}
+
+void cli(const QString &folder, const QString &relativeProgram, qint64 lines)
+{
+    const QString data = QDir(folder).absolutePath();
+    const QString program = QFileInfo(relativeProgram).absoluteFilePath();
+    const int runs = runsFor(lines);
+    std::vector<double> starts;
+    for (int run = 0; run < runs; ++run)
+        starts.push_back(runProcess(program, {QStringLiteral("--version")}).ms);
+    print("cli_process_start_ms", median(starts));
+    compareWithAwk(program, data, runs);
+    importFigures(program, data, lines, runs);
 }
 
 } // namespace
@@ -236,18 +336,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == u"generate") {
-        generate(args[2]);
+    if (args.size() == 4 && args[1] == u"generate") {
+        generate(args[2], args[3].toLongLong());
         return 0;
     }
-    if (args.size() == 3 && args[1] == u"core") {
-        core(args[2]);
+    if (args.size() == 4 && args[1] == u"core") {
+        core(args[2], args[3].toLongLong());
         return 0;
     }
-    if (args.size() == 4 && args[1] == u"cli") {
-        cli(args[2], args[3]);
+    if (args.size() == 5 && args[1] == u"cli") {
+        cli(args[2], args[3], args[4].toLongLong());
         return 0;
     }
-    std::fprintf(stderr, "usage: velmora_bench generate DIR | core DIR\n");
+    std::fprintf(stderr, "usage: velmora_bench generate DIR LINES | core DIR LINES | cli DIR CLI LINES\n");
     return 2;
 }

@@ -4,6 +4,8 @@
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 
+#include <algorithm>
+
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
     : m_nameSize(name.size())
     , m_birthSize(birth.size())
@@ -25,12 +27,44 @@ YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView
     return {yearValue(fields.birth), yearValue(fields.death)};
 }
 
+namespace {
+
+// Hits are written into blocks of this size: one allocation for thousands of them.
+constexpr qsizetype HitBlockSize = 256 * 1024;
+
+} // namespace
+
+ResultLine ContemporariesQuery::hit(const RecordFields &fields)
+{
+    const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
+    if (m_hits.isEmpty() || m_hits.size() - m_hitsUsed < size + 1) {
+        // A full block stays alive as long as lines that point into it.
+        m_hits = QByteArray(qMax(HitBlockSize, size + 1), Qt::Uninitialized);
+        m_hitsBase = m_hits.data();
+        m_hitsUsed = 0;
+    }
+    char *const start = m_hitsBase + m_hitsUsed;
+    char *p = std::copy(fields.name.begin(), fields.name.end(), start);
+    *p++ = ' ';
+    p = std::copy(fields.birth.begin(), fields.birth.end(), p);
+    *p++ = '-';
+    p = std::copy(fields.death.begin(), fields.death.end(), p);
+    *p = '\0'; // as every QByteArray's data ends
+    m_hitsUsed += size + 1;
+    // A QByteArray that shares the block: one more reference instead of an allocation.
+    QByteArray::DataPointer &block = m_hits.data_ptr();
+    block.d_ptr()->ref();
+    return ResultLine(QByteArray(QByteArray::DataPointer(block.d_ptr(), start, size)), fields.name.size(),
+                      fields.birth.size());
+}
+
 void ContemporariesQuery::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
     m_buffer.read(listFileName(category));
+    const bool photographers = category == ArtistCategory::Photographers;
     forEachRecord(m_buffer.text(), [&](const RecordFields &fields) {
-        if (SpanMatchesLifetime(category, span, yearValue(fields.birth), yearValue(fields.death)))
-            results.append(ResultLine(fields.name, fields.birth, fields.death));
+        if (spanMatchesDeath(photographers, span, yearValue(fields.death), [&] { return yearValue(fields.birth); }))
+            results.append(hit(fields));
     });
 }
 

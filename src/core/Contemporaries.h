@@ -2,6 +2,7 @@
 
 #include "ArtistCategory.h"
 #include "FileBuffer.h"
+#include "RecordFormat.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
@@ -9,6 +10,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <utility>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
 // A selector or the year box gives the span; every run reads the six list files afresh and
@@ -26,6 +28,12 @@ class ResultLine final
 public:
     ResultLine() = default;
     ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death);
+    // A line already written as "name birth-death" into a block that many hits share.
+    ResultLine(QByteArray &&text, qsizetype nameSize, qsizetype birthSize)
+        : m_text(std::move(text))
+        , m_nameSize(nameSize)
+        , m_birthSize(birthSize)
+    { }
 
     const QByteArray &bytes() const { return m_text; }
     // The line as people read it: the stored bytes decoded as a list file's text.
@@ -35,10 +43,11 @@ public:
     QByteArrayView death() const { return QByteArrayView(m_text).sliced(m_nameSize + m_birthSize + 2); }
 
 private:
-    QByteArray m_text; // one allocation a hit: queries can return tens of thousands
+    QByteArray m_text; // a query's hits share blocks: it can return hundreds of thousands
     qsizetype m_nameSize = 0;
     qsizetype m_birthSize = 0;
 };
+Q_DECLARE_TYPEINFO(ResultLine, Q_RELOCATABLE_TYPE);
 
 using ResultList = QList<ResultLine>;
 using ResultLists = std::array<ResultList, CategoryCount>;
@@ -49,6 +58,18 @@ inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 b
     if (category == ArtistCategory::Photographers)
         return death >= span.fromYear && birth <= span.toYear;
     return (span.fromYear <= death && death <= span.toYear) || (birth <= span.toYear && span.toYear <= death);
+}
+
+// The same test from the death year alone where that decides, as it does for most lines: the
+// birth field is read only when needed.
+template <typename Birth>
+inline bool spanMatchesDeath(bool photographers, YearSpan span, qint32 death, Birth &&birth)
+{
+    if (photographers)
+        return death >= span.fromYear && birth() <= span.toYear;
+    if (span.fromYear <= death && death <= span.toYear)
+        return true;
+    return span.toYear <= death && birth() <= span.toYear;
 }
 
 // Runs queries against the list files of the current folder. It keeps only the memory it reads
@@ -66,7 +87,12 @@ public:
     void fillAll(YearSpan span, ResultLists &results);
 
 private:
+    ResultLine hit(const RecordFields &fields);
+
     FileBuffer m_buffer;
+    QByteArray m_hits; // the block the hits are written into, shared with the result lines
+    char *m_hitsBase = nullptr; // written through while lines share the block, which never detaches it
+    qsizetype m_hitsUsed = 0;
 };
 
 // The queries as single calls, each with a query of its own.

@@ -18,7 +18,7 @@ constexpr std::size_t GrowthStep = 64 * 1024;
 // Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
 // Returns the file's size.
 template <typename Grow>
-std::size_t readWholeFile(const QString &fileName, Grow &&grow)
+std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxSize = std::size_t(-1))
 {
     const FileDescriptor file = openListFileForReading(fileName);
     struct stat status
@@ -26,6 +26,11 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow)
     };
     if (::fstat(file.get(), &status) != 0)
         throw ListFileError::cannotOpen(fileName, errno);
+    if (std::size_t(status.st_size) > maxSize)
+        throw ListFileError::cannotOpen(fileName,
+                                        QStringLiteral("it holds %1 bytes, more than the %2 a list may hold")
+                                            .arg(qint64(status.st_size))
+                                            .arg(maxSize));
 
     std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
     char *data = grow(capacity);
@@ -82,13 +87,16 @@ void FileBuffer::reserve(std::size_t capacity)
     m_capacity = capacity;
 }
 
-void FileBuffer::read(const QString &fileName)
+void FileBuffer::read(const QString &fileName, std::size_t maxSize)
 {
     m_size = 0;
-    m_size = readWholeFile(fileName, [this](std::size_t capacity) {
-        reserve(capacity);
-        return m_data.get();
-    });
+    m_size = readWholeFile(
+        fileName,
+        [this](std::size_t capacity) {
+            reserve(capacity);
+            return m_data.get();
+        },
+        maxSize);
     m_data.get()[m_size] = '\0';
 }
 

@@ -13,8 +13,9 @@
 class FileBuffer final
 {
 public:
-    // Replaces the content with the file's; raises the open error when it cannot be read.
-    void read(const QString &fileName);
+    // Replaces the content with the file's; raises the open error when it cannot be read, or
+    // before reading anything when the file is larger than maxSize.
+    void read(const QString &fileName, std::size_t maxSize = std::size_t(-1));
     void assign(QByteArrayView bytes);
     QByteArrayView text() const
     {

@@ -16,6 +16,12 @@ LineCollator::LineCollator(const QLocale &locale)
         return;
     m_collator.emplace(locale);
     m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+    // Languages whose collation orders ASCII letters and digits as the root collation does, with
+    // no contraction among them: a difference in those decides without the collator.
+    constexpr QLocale::Language RootOrderLanguages[]
+        = {QLocale::English, QLocale::German, QLocale::French, QLocale::Italian, QLocale::Portuguese};
+    m_asciiLettersAsRoot = std::find(std::begin(RootOrderLanguages), std::end(RootOrderLanguages), locale.language())
+        != std::end(RootOrderLanguages);
 }
 
 int LineCollator::compare(const QString &a, const QString &b) const
@@ -23,30 +29,104 @@ int LineCollator::compare(const QString &a, const QString &b) const
     return compareLines(a.toUtf8(), b.toUtf8());
 }
 
+namespace {
+
+int asciiLower(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
+bool isAsciiAlphanumeric(int lowered)
+{
+    return (lowered >= '0' && lowered <= '9') || (lowered >= 'a' && lowered <= 'z');
+}
+
+// The lines' case-folded code points one at a time, as appendKey() would write them, without
+// writing them: the C locale's order of two lines that differ past their ASCII start.
+class FoldedReader final
+{
+public:
+    explicit FoldedReader(QByteArrayView line, qsizetype from)
+        : m_p(reinterpret_cast<const unsigned char *>(line.data()) + from)
+        , m_end(reinterpret_cast<const unsigned char *>(line.data()) + line.size())
+    {
+        const auto *firstOther = m_p;
+        while (firstOther != m_end && *firstOther < 0x80)
+            ++firstOther;
+        const auto *const begin = reinterpret_cast<const unsigned char *>(line.data());
+        m_utf8 = isValidUtf8(line.sliced(firstOther - begin));
+    }
+    bool atEnd() const { return m_p == m_end; }
+    char32_t next()
+    {
+        char32_t c = *m_p++;
+        if (c < 0x80)
+            return char32_t(asciiLower(static_cast<unsigned char>(c)));
+        if (!m_utf8) {
+            c = windows1252Character(static_cast<unsigned char>(c));
+        } else {
+            const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            c &= 0x3F >> continuation;
+            for (int i = 0; i < continuation; ++i)
+                c = c << 6 | (*m_p++ & 0x3F);
+        }
+        return QChar::toCaseFolded(c);
+    }
+
+private:
+    const unsigned char *m_p;
+    const unsigned char *m_end;
+    bool m_utf8 = true;
+};
+
+// UTF-8 bytes sort as their code points, so comparing the code points gives the keys' order.
+int compareFolded(QByteArrayView a, QByteArrayView b, qsizetype from)
+{
+    FoldedReader x(a, from), y(b, from);
+    while (!x.atEnd() && !y.atEnd()) {
+        const char32_t cx = x.next(), cy = y.next();
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return int(y.atEnd()) - int(x.atEnd());
+}
+
+} // namespace
+
 int LineCollator::compareLines(QByteArrayView a, QByteArrayView b) const
 {
-    if (!m_collator) {
-        // ASCII compares as lowered bytes; from the first other byte on, the keys decide.
-        const qsizetype common = std::min(a.size(), b.size());
-        qsizetype i = 0;
-        for (; i < common; ++i) {
-            const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x >= 0x80 || y >= 0x80)
-                break;
-            const int lowerX = x >= 'A' && x <= 'Z' ? x + 32 : x;
-            const int lowerY = y >= 'A' && y <= 'Z' ? y + 32 : y;
-            if (lowerX != lowerY)
+    // ASCII compares as lowered bytes; from the first other byte on, the folded code points decide.
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80)
+            break;
+        const int lowerX = asciiLower(x), lowerY = asciiLower(y);
+        if (lowerX != lowerY) {
+            if (!m_collator || (m_asciiLettersAsRoot && isAsciiAlphanumeric(lowerX) && isAsciiAlphanumeric(lowerY)))
                 return lowerX < lowerY ? -1 : 1;
+            break;
         }
+    }
+    if (!m_collator) {
         if (i == common)
             return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-    } else if (!a.isEmpty() && !b.isEmpty()) {
-        return m_collator->compare(decodeListText(a), decodeListText(b));
+        return compareFolded(a, b, i);
     }
-    QByteArray keyA, keyB;
-    appendKey(keyA, a);
-    appendKey(keyB, b);
-    return compareKeys(keyA, keyB);
+    if (a.isEmpty() || b.isEmpty())
+        return int(b.isEmpty()) - int(a.isEmpty());
+    // Lines equal but for the case of ASCII letters are equal to a collator that ignores case; a
+    // letter or digit after a shared ASCII start decides as well.
+    if (i == common && m_asciiLettersAsRoot) {
+        if (a.size() == b.size())
+            return 0;
+        const QByteArrayView longer = a.size() > b.size() ? a : b;
+        const auto after = static_cast<unsigned char>(longer[common]);
+        if (after < 0x80 && isAsciiAlphanumeric(asciiLower(after)))
+            return a.size() > b.size() ? 1 : -1;
+    }
+    return m_collator->compare(decodeListText(a), decodeListText(b));
 }
 
 namespace {

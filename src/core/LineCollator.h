@@ -37,4 +37,5 @@ public:
 
 private:
     std::optional<QCollator> m_collator; // empty for the C locale
+    bool m_asciiLettersAsRoot = false;
 };

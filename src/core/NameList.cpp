@@ -9,9 +9,11 @@
 
 NameList::NameList(const QString &fileName)
 {
-    m_bytes.read(fileName);
-    if (quint64(m_bytes.text().size()) >= std::numeric_limits<quint32>::max())
-        throw ListFileError::cannotOpen(fileName, EFBIG); // the line starts are 32-bit offsets
+    // The line starts are 32-bit offsets: a larger list is refused before it is read.
+    constexpr std::size_t MaxSize = std::numeric_limits<quint32>::max() - 1;
+    m_bytes.read(fileName, MaxSize);
+    if (quint64(m_bytes.text().size()) > MaxSize)
+        throw ListFileError::cannotOpen(fileName, EFBIG); // grew while it was read
     indexLines();
 }
 

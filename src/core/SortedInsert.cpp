@@ -20,6 +20,16 @@ struct SortedLine
     quint64 head = 0; // a byte key's first eight bytes, big-endian: most comparisons end there
 };
 
+QByteArrayView bytesOf(const SortedLine &line)
+{
+    return line.bytes;
+}
+
+QByteArrayView bytesOf(QByteArrayView line)
+{
+    return line;
+}
+
 quint64 headOf(QByteArrayView key)
 {
     constexpr qsizetype HeadBytes = 8;
@@ -124,24 +134,19 @@ std::optional<QByteArray> insertOneIntoSorted(const std::vector<QByteArrayView> 
 }
 
 // Each new line goes before the first greater line, unless the line before that compares equal.
-QByteArray mergeSorted(const std::vector<QByteArrayView> &currentLines, const std::vector<QByteArrayView> &newLines,
-                       const LineCollator &collator, InsertCount &count)
+// less(addition, line) orders a new line against a line of the list; same(a, b) tells equal lines,
+// each given as the list's line or as a new one.
+template <typename Line, typename Less, typename Same>
+std::vector<QByteArrayView> mergeLines(const std::vector<Line> &lines, const std::vector<SortedLine> &additions,
+                                       Less &&less, Same &&same, InsertCount &count)
 {
-    LineKeys currentKeys(currentLines, collator);
-    std::vector<SortedLine> &lines = currentKeys.lines();
-    sortLines(lines, collator);
-
-    LineKeys additionKeys(newLines, collator);
-    std::vector<SortedLine> &additions = additionKeys.lines();
-    const auto less = keyOrder(collator);
-    std::stable_sort(additions.begin(), additions.end(), less);
-
     std::vector<QByteArrayView> merged;
     merged.reserve(lines.size() + additions.size());
     // A few new lines find their places by binary search; many are merged in one pass.
     constexpr std::size_t BinarySearchRatio = 64;
     const bool many = additions.size() > lines.size() / BinarySearchRatio;
-    const SortedLine *lastMerged = nullptr;
+    const Line *lastLine = nullptr;
+    const SortedLine *lastAddition = nullptr;
     auto next = lines.cbegin();
     for (const SortedLine &addition : additions) {
         auto place = next;
@@ -152,20 +157,47 @@ QByteArray mergeSorted(const std::vector<QByteArrayView> &currentLines, const st
             place = std::upper_bound(next, lines.cend(), addition, less);
         }
         for (; next != place; ++next) {
-            merged.push_back(next->bytes);
-            lastMerged = &*next;
+            merged.push_back(bytesOf(*next));
+            lastLine = &*next;
+            lastAddition = nullptr;
         }
-        if (lastMerged && collator.compareKeys(lastMerged->key, addition.key) == 0) {
+        if (lastAddition ? same(*lastAddition, addition) : lastLine && same(*lastLine, addition)) {
             ++count.alreadyThere;
         } else {
             merged.push_back(addition.bytes);
-            lastMerged = &addition;
+            lastAddition = &addition;
             ++count.added;
         }
     }
     for (; next != lines.cend(); ++next)
-        merged.push_back(next->bytes);
-    return joinListLines(merged);
+        merged.push_back(bytesOf(*next));
+    return merged;
+}
+
+QByteArray mergeSorted(const std::vector<QByteArrayView> &currentLines, const std::vector<QByteArrayView> &newLines,
+                       const LineCollator &collator, InsertCount &count)
+{
+    LineKeys additionKeys(newLines, collator);
+    std::vector<SortedLine> &additions = additionKeys.lines();
+    const auto less = keyOrder(collator);
+    std::stable_sort(additions.begin(), additions.end(), less);
+
+    // A list in order, as the program keeps it, needs no keys of its own: its lines are compared
+    // as they are.
+    const auto lineLess = [&](QByteArrayView a, QByteArrayView b) { return collator.compareLines(a, b) < 0; };
+    if (std::is_sorted(currentLines.begin(), currentLines.end(), lineLess)) {
+        return joinListLines(mergeLines(
+            currentLines, additions,
+            [&](const SortedLine &addition, QByteArrayView line) { return lineLess(addition.bytes, line); },
+            [&](const auto &a, const SortedLine &b) { return collator.compareLines(bytesOf(a), b.bytes) == 0; },
+            count));
+    }
+    LineKeys currentKeys(currentLines, collator);
+    std::vector<SortedLine> &lines = currentKeys.lines();
+    sortLines(lines, collator);
+    return joinListLines(mergeLines(
+        lines, additions, less,
+        [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) == 0; }, count));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -299,8 +300,24 @@ void TestListFile::collationKeysAgreeWithCompare()
                                "k",
                                "\x80uro",
                                ";1;2;",
-                               " x"};
+                               " x",
+                               "apple2;1;2;",
+                               "apple-pie",
+                               "apple pie",
+                               "applE",
+                               "applesauce",
+                               "Apple_1",
+                               "a1b",
+                               "A-b",
+                               "zz9",
+                               "ZZ10"};
     const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    // The collator itself, which lines decided by their ASCII letters and digits must agree with.
+    std::optional<QCollator> reference;
+    if (locale != u"C") {
+        reference.emplace(QLocale(locale));
+        reference->setCaseSensitivity(Qt::CaseInsensitive);
+    }
     for (const QByteArray &a : lines) {
         for (const QByteArray &b : lines) {
             QByteArray keyA, keyB;
@@ -311,6 +328,10 @@ void TestListFile::collationKeysAgreeWithCompare()
             const int byLines = collator.compareLines(a, b);
             QVERIFY2(sign(byKeys) == sign(byText), (a + " vs " + b).constData());
             QVERIFY2(sign(byLines) == sign(byText), (a + " vs " + b).constData());
+            if (reference && !a.isEmpty() && !b.isEmpty()) {
+                const int byCollator = reference->compare(decodeListText(a), decodeListText(b));
+                QVERIFY2(sign(byLines) == sign(byCollator), (a + " vs " + b).constData());
+            }
         }
     }
     // Case is ignored beyond ASCII too, in either encoding of the file.

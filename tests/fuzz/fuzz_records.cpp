@@ -99,6 +99,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             mismatch("ListText line");
     }
 
+    // Every way of making the stop masks gives the plain one's bits.
+    {
+        using namespace RecordScannerDetail;
+        const std::size_t blocks = size / BlockSize;
+        std::vector<StopMasks> plain(blocks), sse2(blocks), chosen(blocks);
+        stopMasksPortable(data, blocks, plain.data());
+        stopMasksSse2(data, blocks, sse2.data());
+        stopMasks(data, blocks, chosen.data());
+        for (std::size_t b = 0; b < blocks; ++b) {
+            if (sse2[b].semicolons != plain[b].semicolons || sse2[b].ends != plain[b].ends
+                || chosen[b].semicolons != plain[b].semicolons || chosen[b].ends != plain[b].ends)
+                mismatch("stopMasks");
+        }
+    }
+
     std::size_t record = 0;
     forEachRecord(bytes, [&](const RecordFields &fields) {
         if (record >= expected.size())
