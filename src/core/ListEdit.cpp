@@ -39,6 +39,15 @@ LineSpan findLine(const QByteArray &bytes, QByteArrayView line)
     return found;
 }
 
+// The bytes with [start, end) replaced by middle, in one allocation.
+QByteArray spliced(const QByteArray &bytes, qsizetype start, qsizetype end, QByteArrayView middle)
+{
+    QByteArray text;
+    text.reserve(bytes.size() - (end - start) + middle.size());
+    text.append(QByteArrayView(bytes).first(start)).append(middle).append(QByteArrayView(bytes).sliced(end));
+    return text;
+}
+
 ListFileError lineGone(const QString &fileName, QByteArrayView line)
 {
     return ListFileError(QCoreApplication::translate("ListEdit", "The record \"%1\" is no longer in \"%2\"")
@@ -64,14 +73,14 @@ ListChange editLine(const QString &fileName, QByteArrayView line, Splice &&splic
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
 {
     return editLine(listFileName(category), line, [](const QByteArray &bytes, const LineSpan &span) {
-        return QByteArray(bytes).remove(span.start, span.end - span.start);
+        return spliced(bytes, span.start, span.end, {});
     });
 }
 
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement)
 {
     return editLine(listFileName(category), line, [&](const QByteArray &bytes, const LineSpan &span) {
-        return QByteArray(bytes).replace(span.start, span.size, replacement);
+        return spliced(bytes, span.start, span.start + span.size, replacement);
     });
 }
 
