@@ -19,7 +19,6 @@ constexpr int Runs = 9;
 constexpr int BigAnswer = 30000; // an artist query on six lists of 100,000 lines
 constexpr int SvgAnswer = 1000;
 constexpr int SvgWidth = 1200;
-constexpr double ZoomStep = 1.25;
 
 double median(std::vector<double> times)
 {
@@ -53,11 +52,14 @@ TimelineAnswer syntheticAnswer(int count)
     constexpr int FirstBirth = 1500;
     constexpr int Centuries = 500;
     constexpr int LifeBase = 25;
+    // Strides by primes scatter births and lifetimes evenly.
+    constexpr int BirthStride = 7919;
+    constexpr int LifeStride = 104729;
     constexpr int LifeSpread = 70;
     ResultLists lists;
     for (int i = 0; i < count; ++i) {
-        const int birth = FirstBirth + (i * 7919) % Centuries;
-        const int death = birth + LifeBase + (i * 104729) % LifeSpread;
+        const int birth = FirstBirth + (i * BirthStride) % Centuries;
+        const int death = birth + LifeBase + (i * LifeStride) % LifeSpread;
         const QByteArray name = "Synthetic Artist Number " + QByteArray::number(i * 31 % count);
         lists[std::size_t(i % CategoryCount)].append(
             ResultLine(name, QByteArray::number(birth), QByteArray::number(death)));
@@ -91,7 +93,7 @@ double frameMs(const TimelineAnswer &answer, bool fitted)
         view->fitAll();
     view->repaint();
     return medianMs([&](int run) {
-        view->zoomBy(run % 2 == 0 ? ZoomStep : 1 / ZoomStep);
+        view->zoomBy(run % 2 == 0 ? TimelineView::ZoomStep : 1 / TimelineView::ZoomStep);
         view->repaint();
     });
 }

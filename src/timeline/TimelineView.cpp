@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double ZoomStep = 1.25; // one wheel notch or one key press
 constexpr double WheelNotch = 120; // angle delta of one notch
 constexpr double ScrollRowsPerNotch = 3;
 constexpr double PanShareOfWidth = 0.1; // of the view, per notch of a sideways wheel

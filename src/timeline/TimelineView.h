@@ -19,6 +19,8 @@ class TimelineView final : public QWidget
 public:
     explicit TimelineView(QWidget *parent = nullptr);
 
+    static constexpr double ZoomStep = 1.25; // one wheel notch or one key press
+
     // Keeps the categories switched off across queries, and the view's zoom only as fitted anew.
     void setAnswer(const TimelineAnswer &answer);
     const ChartModel &model() const { return m_model; }

@@ -69,8 +69,8 @@ void TimelineWindow::addActions()
     };
     add(tr("&Export Picture…"), QKeySequence::Save, [this] { exportPicture(); });
     add(tr("&Fit Everything"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_view->fitAll(); });
-    add(tr("Zoom &In"), QKeySequence::ZoomIn, [this] { m_view->zoomBy(1.25); });
-    add(tr("Zoom &Out"), QKeySequence::ZoomOut, [this] { m_view->zoomBy(1 / 1.25); });
+    add(tr("Zoom &In"), QKeySequence::ZoomIn, [this] { m_view->zoomBy(TimelineView::ZoomStep); });
+    add(tr("Zoom &Out"), QKeySequence::ZoomOut, [this] { m_view->zoomBy(1 / TimelineView::ZoomStep); });
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     m_view->addAction(separator);

@@ -45,11 +45,14 @@ inline ResultLists syntheticLists(int count)
     constexpr int FirstBirth = 1500;
     constexpr int Centuries = 500;
     constexpr int LifeBase = 30;
+    // Strides by primes scatter births and lifetimes evenly.
+    constexpr int BirthStride = 7919;
+    constexpr int LifeStride = 104729;
     constexpr int LifeSpread = 60;
     ResultLists lists;
     for (int i = 0; i < count; ++i) {
-        const int birth = FirstBirth + (i * 7919) % Centuries;
-        const int death = birth + LifeBase + (i * 104729) % LifeSpread;
+        const int birth = FirstBirth + (i * BirthStride) % Centuries;
+        const int death = birth + LifeBase + (i * LifeStride) % LifeSpread;
         const QByteArray name = "Artist " + QByteArray::number(i);
         lists[std::size_t(i % CategoryCount)].append(
             ResultLine(name, QByteArray::number(birth), QByteArray::number(death)));
