@@ -3,7 +3,9 @@
 #include "Command.h"
 #include "Console.h"
 #include "ListFileError.h"
+#include "ListFileWriter.h"
 #include "ListFolder.h"
+#include "LockWaitNotice.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -17,6 +19,8 @@ namespace {
 constexpr CommandOption DirOption{"dir", "DIR", "Work on the lists in DIR."};
 constexpr CommandOption HelpOption{"help", nullptr, "Show this help."};
 constexpr CommandOption VersionOption{"version", nullptr, "Show the version."};
+constexpr CommandOption NoWaitOption{"no-wait", nullptr,
+                                     "Fail at once when another program is changing a list, instead of waiting."};
 
 struct ParsedLine
 {
@@ -33,7 +37,7 @@ bool isOption(const QString &word)
 
 const CommandOption *findOption(const Command *command, QStringView name)
 {
-    for (const CommandOption *option : {&DirOption, &HelpOption}) {
+    for (const CommandOption *option : {&DirOption, &NoWaitOption, &HelpOption}) {
         if (name == QLatin1StringView(option->name))
             return option;
     }
@@ -155,7 +159,7 @@ QString synopsis(const Command &command)
 QString topHelp()
 {
     const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(defaultListFolder()));
-    QString text = QStringLiteral("Usage: velmora-cli [--dir DIR] COMMAND [options] ARGUMENTS\n\n")
+    QString text = QStringLiteral("Usage: velmora-cli [--dir DIR] [--no-wait] COMMAND [options] ARGUMENTS\n\n")
         + wrapped(QStringLiteral("Velmora's artist lists from the command line. Without --dir, every command works "
                                  "on the lists in %1 (%2).")
                       .arg(QDir::toNativeSeparators(folder), defaultFolderRule()),
@@ -165,7 +169,7 @@ QString topHelp()
         text += QStringLiteral("  %1\n").arg(synopsis(*command))
             + wrapped(QLatin1StringView(command->description), DescriptionIndent);
     }
-    return text + QStringLiteral("\nOptions:\n") + optionsHelp(std::array{DirOption, HelpOption, VersionOption})
+    return text + QStringLiteral("\nOptions:\n") + optionsHelp(std::array{DirOption, NoWaitOption, HelpOption, VersionOption})
         + QStringLiteral("\nExit status: 0 done, 1 refused or failed, 2 a usage error.\n");
 }
 
@@ -173,7 +177,7 @@ QString commandHelp(const Command &command)
 {
     return QStringLiteral("Usage: %1\n\n").arg(command.usage()) + wrapped(QLatin1StringView(command.description), 0)
         + QStringLiteral("\nOptions:\n") + optionsHelp(command.options)
-        + optionsHelp(std::array{DirOption, HelpOption});
+        + optionsHelp(std::array{DirOption, NoWaitOption, HelpOption});
 }
 
 int runParsed(ParsedLine &line, Console &console)
@@ -196,15 +200,22 @@ int runParsed(ParsedLine &line, Console &console)
         ? std::optional(line.options.take(QStringLiteral("dir")))
         : std::nullopt;
     enterListFolder(dir, line.command->writes);
+    installLockWait(console, !line.options.contains(QStringLiteral("no-wait")));
+    line.options.remove(QStringLiteral("no-wait"));
     Invocation invocation{console, line.arguments, line.options};
     return line.command->run(invocation);
 }
 
-// The current folder as it was, whatever happens in between.
+// The current folder and the way of waiting for a list's lock as they were, whatever happens in
+// between.
 class FolderGuard final
 {
 public:
-    ~FolderGuard() { QDir::setCurrent(m_folder); }
+    ~FolderGuard()
+    {
+        QDir::setCurrent(m_folder);
+        ListFileWriter::setLockWait({});
+    }
 
 private:
     QString m_folder = QDir::currentPath();

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void defaultFolder();
     void exitStatus_data();
     void exitStatus();
+    void waitsForAnotherWriter();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -308,6 +309,10 @@ void TestCliEdit::exitStatus_data()
     QTest::newRow("out of memory") << QStringList{"import", "poet", "-"}
                                    << QStringLiteral("ulimit -v 600000; exec </dev/zero") << QString() << 1
                                    << QStringLiteral("velmora-cli: out of memory");
+    QTest::newRow("no wait while another writes")
+        << QStringList{"--no-wait", "add", "poet", "Homer", "-800", "-701"}
+        << QStringLiteral("flock Poets.txt sleep 5 & sleep 0.5") << QString() << 1
+        << QStringLiteral("Cannot create file \"%1/Poets.txt\". Resource temporarily unavailable");
     QTest::newRow("write error names the file")
         << QStringList{"add", "poet", "Homer", "-800", "-701"} << QStringLiteral("ulimit -f 4") << QString() << 1
         << QStringLiteral("Stream write error: \"%1/Poets.txt\": File too large");
@@ -327,6 +332,18 @@ void TestCliEdit::exitStatus()
     const QString expected = message.contains(u"%1") ? message.arg(QDir::currentPath()) : message;
     QVERIFY2(run.err.contains(expected), qPrintable(run.err));
     QCOMPARE(readAll("Poets.txt"), poets);
+}
+
+void TestCliEdit::waitsForAnotherWriter()
+{
+    // Another program holds the list's lock for two seconds: the add waits, says so once, and
+    // goes in after it.
+    const Run run = cliProcess({"add", "poet", "Homer", "-800", "-701"},
+                               QStringLiteral("flock Poets.txt sleep 2 & sleep 0.5"), QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err.count(QStringLiteral("waiting for")), 1);
+    QVERIFY2(run.err.contains(QDir::current().absoluteFilePath("Poets.txt")), qPrintable(run.err));
+    QVERIFY(readAll("Poets.txt").contains("Homer;-800;-701;"));
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)
