@@ -3,6 +3,7 @@
 #include "ArtistCategory.h"
 #include "ArtistLists.h"
 #include "ArtistSelector.h"
+#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "MessageBox.h"
 #include "NameList.h"
@@ -14,21 +15,20 @@
 #include <QtWidgets/QPushButton>
 
 TfAddPerson::TfAddPerson()
-    : VelmoraDialog(QStringLiteral("Add an Artist"), {224, 254},
-                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : VelmoraDialog(tr("Add an Artist"), {224, 254}, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fAddPerson"));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Type"), {16, 16});
+    Label1 = makeLabel(this, "Label1", tr("Type"), {16, 16});
     cmbxType = new ArtistSelector(this);
     cmbxType->setObjectName(QStringLiteral("cmbxType"));
     cmbxType->setGeometry(56, 16, 145, 21);
-    cmbxType->setAccessibleName(QStringLiteral("Type"));
+    cmbxType->setAccessibleName(Label1->text());
     Label1->setBuddy(cmbxType);
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Name"), {16, 56});
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Year of Birth"), {16, 96});
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Year of Death"), {16, 136});
+    Label2 = makeLabel(this, "Label2", tr("Name"), {16, 56});
+    Label3 = makeLabel(this, "Label3", tr("Year of Birth"), {16, 96});
+    Label4 = makeLabel(this, "Label4", tr("Year of Death"), {16, 136});
     const auto edit = [this](const char *name, const QRect &geometry, QLabel *label) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QLatin1StringView(name));
@@ -44,10 +44,10 @@ TfAddPerson::TfAddPerson()
     edtBirthYear->installEventFilter(yearKeys);
     edtDeathYear->installEventFilter(yearKeys);
 
-    btnAddRecord = makeButton(this, "btnAddRecord", QStringLiteral("&Insert Record"), {16, 172, 121, 25},
-                              QStringLiteral(":/pictures/add-artist.xpm"));
-    btnClearNameAndYears = makeButton(this, "btnClearNameAndYears", QStringLiteral("&Clear Name and Years"),
-                                      {16, 221, 144, 25}, QStringLiteral(":/pictures/pencil.xpm"));
+    btnAddRecord = makeButton(this, "btnAddRecord", tr("&Insert Record"), {16, 172, 121, 25},
+                              QStringLiteral(":/pictures/add-artist.svg"));
+    btnClearNameAndYears = makeButton(this, "btnClearNameAndYears", tr("&Clear Name and Years"), {16, 221, 144, 25},
+                                      QStringLiteral(":/pictures/pencil.svg"));
     connect(btnAddRecord, &QPushButton::clicked, this, &TfAddPerson::btnAddRecordClick);
     connect(btnClearNameAndYears, &QPushButton::clicked, this, &TfAddPerson::btnClearNameAndYearsClick);
 
@@ -73,7 +73,7 @@ void TfAddPerson::PopulateTypeComboBox()
 {
     QByteArrayList words;
     for (const ArtistCategory category : AllCategories)
-        words.append(categoryInfo(category).typeWord);
+        words.append(categoryTypeWord(category).toUtf8());
     cmbxType->setNames(NameList::fromNames(words));
 }
 

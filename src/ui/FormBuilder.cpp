@@ -1,10 +1,17 @@
 #include "FormBuilder.h"
 
+#include "SvgIcon.h"
+
 #include <QtGui/QGuiApplication>
-#include <QtGui/QIcon>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr QSize ButtonPictureSize(16, 16);
+
+} // namespace
 
 QFont tahoma(int pixelSize)
 {
@@ -23,19 +30,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QPo
     return label;
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
                         const QString &picture)
 {
-    auto *button = new QPushButton(QIcon(picture), caption, parent);
+    auto *button = new QPushButton(svgIcon(picture), caption, parent);
     button->setObjectName(QLatin1StringView(name));
-    button->setIconSize(QSize(16, 16));
+    button->setIconSize(ButtonPictureSize);
     button->setAutoDefault(false);
     button->setGeometry(geometry);
     return button;

@@ -10,14 +10,15 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The windows' controls in their fixed places, fonts and colours.
+// The windows' controls in their fixed places, fonts and colours. The colours are the design's;
+// PaletteTones keeps them readable on a dark palette.
 
 inline const QColor Navy(0, 0, 128);
 inline const QColor Maroon(128, 0, 0);
 
 QFont tahoma(int pixelSize);
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, QPoint at, int pixelSize = 13);
-void setTextColour(QWidget *widget, const QColor &colour);
+// A button with a scalable picture to the left of its caption.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
                         const QString &picture);
 // Centres a window that is about to be shown on the screen's free area.

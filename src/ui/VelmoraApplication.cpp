@@ -2,20 +2,17 @@
 
 #include "ListFileError.h"
 #include "MessageBox.h"
+#include "SvgIcon.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
-#include <QtGui/QIcon>
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     installFontSubstitutes();
     setDesktopFileName(QStringLiteral("io.github.velmora.Velmora")); // the menu entry's icon and name
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/velmora-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(svgIcon(QStringLiteral(":/pictures/velmora.svg")));
 }
 
 bool VelmoraApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "VelmoraBookLinksForm.h"
 
 #include "FormBuilder.h"
+#include "PaletteTones.h"
 #include "VelmoraBuildSettings.h"
 
 #include <QtCore/QUrl>
@@ -19,7 +20,7 @@ QLabel *makeLink(QWidget *parent, const char *name, const QString &caption, QPoi
     font.setUnderline(true);
     link->setFont(font);
     link->adjustSize();
-    setTextColour(link, Navy);
+    setTextTone(link, Navy);
     return link;
 }
 
@@ -30,26 +31,25 @@ QLabel *makeHeading(QWidget *parent, const char *name, const QString &caption, Q
     font.setBold(true);
     heading->setFont(font);
     heading->adjustSize();
-    setTextColour(heading, Maroon);
+    setTextTone(heading, Maroon);
     return heading;
 }
 
 } // namespace
 
 TfBooksLink::TfBooksLink()
-    : VelmoraDialog(QStringLiteral("Brain Candy for Sale"), {426, 148}, Qt::WindowCloseButtonHint)
+    : VelmoraDialog(tr("Brain Candy for Sale"), {426, 148}, Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fBooksLink"));
 
     Label1 = makeHeading(
-        this, "Label1",
-        QStringLiteral("If you find this application useful, you might want to check out my books here:"), {8, 13});
+        this, "Label1", tr("If you find this application useful, you might want to check out my books here:"), {8, 13});
     Label1->setWordWrap(true);
     Label1->setFixedSize(401, 41);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblBooksLink = makeLink(this, "lblBooksLink", QStringLiteral(VELMORA_BOOKSTORE_URL), {106, 59});
-    Label2 = makeHeading(this, "Label2", QStringLiteral("and/or send your artist lists to:"), {8, 89});
-    lblEmail = makeLink(this, "lblEmail", QStringLiteral("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
+    Label2 = makeHeading(this, "Label2", tr("and/or send your artist lists to:"), {8, 89});
+    lblEmail = makeLink(this, "lblEmail", tr("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
     lblBooksLink->installEventFilter(this);
     lblEmail->installEventFilter(this);
 

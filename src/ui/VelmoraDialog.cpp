@@ -2,8 +2,6 @@
 
 #include "FormBuilder.h"
 
-#include <QtGui/QKeyEvent>
-
 VelmoraDialog::VelmoraDialog(const QString &caption, QSize clientSize, Qt::WindowFlags frameButtons)
     : QDialog(nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | frameButtons)
@@ -11,13 +9,4 @@ VelmoraDialog::VelmoraDialog(const QString &caption, QSize clientSize, Qt::Windo
     setWindowTitle(caption);
     setFont(tahoma(11));
     resize(clientSize);
-}
-
-void VelmoraDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

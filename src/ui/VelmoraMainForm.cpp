@@ -1,10 +1,13 @@
 #include "VelmoraMainForm.h"
 
+#include "AboutForm.h"
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
+#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "PaletteTones.h"
 #include "RecordFormat.h"
 #include "ResultListView.h"
 #include "ShowModalForm.h"
@@ -13,6 +16,7 @@
 #include "YearKeyFilter.h"
 
 #include <QtGui/QFocusEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -57,12 +61,13 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
     setObjectName(QStringLiteral("fContemporaries"));
-    setWindowTitle(QStringLiteral("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
+    setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
     resize(ClientSize);
     createControls();
     createColumns();
     setTabOrder();
+    createShortcuts();
 
     centreOnScreen(this);
 }
@@ -83,32 +88,32 @@ void TfContemporaries::createControls()
     Bevel1->setGeometry(220, 8, 190, 67);
 
     Label2 = makeLabel(this, "Label2",
-                       QStringLiteral("Select an artist from one of the drop-down lists OR enter a year and click "
-                                      "the \"Show for Year\" button"),
+                       tr("Select an artist from one of the drop-down lists OR enter a year and click "
+                          "the \"Show for Year\" button"),
                        {17, 10});
-    setTextColour(Label2, Navy);
+    setTextTone(Label2, Navy);
     Label2->setWordWrap(true);
     Label2->setFixedSize(197, 65);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Year"), {229, 17});
+    Label1 = makeLabel(this, "Label1", tr("Year"), {229, 17});
     edtYear = new QLineEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     edtYear->setGeometry(229, 34, 60, 21);
     edtYear->setMaxLength(YearLength);
-    edtYear->setAccessibleName(QStringLiteral("Year"));
+    edtYear->setAccessibleName(Label1->text());
     edtYear->installEventFilter(new YearKeyFilter(edtYear));
     edtYear->installEventFilter(this);
     Label1->setBuddy(edtYear);
 
-    btnCheckYear = makeButton(this, "btnCheckYear", QStringLiteral("&Show for Year"), {304, 32, 100, 25},
-                              QStringLiteral(":/pictures/show-year.xpm"));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Add Your Own:"), {425, 12});
-    setTextColour(Label3, Navy);
-    btnAddPerson = makeButton(this, "btnAddPerson", QStringLiteral("&Add an Artist"), {517, 9, 108, 25},
-                              QStringLiteral(":/pictures/add-artist.xpm"));
-    btnThisAppRox = makeButton(this, "btnThisAppRox", QStringLiteral("This app rox like a hurricane!"),
-                               {444, 48, 180, 25}, QStringLiteral(":/pictures/jewel.xpm"));
+    btnCheckYear = makeButton(this, "btnCheckYear", tr("&Show for Year"), {304, 32, 100, 25},
+                              QStringLiteral(":/pictures/show-year.svg"));
+    Label3 = makeLabel(this, "Label3", tr("Add Your Own:"), {425, 12});
+    setTextTone(Label3, Navy);
+    btnAddPerson = makeButton(this, "btnAddPerson", tr("&Add an Artist"), {517, 9, 108, 25},
+                              QStringLiteral(":/pictures/add-artist.svg"));
+    btnThisAppRox = makeButton(this, "btnThisAppRox", tr("This app rox like a hurricane!"), {444, 48, 180, 25},
+                               QStringLiteral(":/pictures/jewel.svg"));
     connect(btnCheckYear, &QPushButton::clicked, this, &TfContemporaries::btnCheckYearClick);
     connect(btnAddPerson, &QPushButton::clicked, this, &TfContemporaries::btnAddPersonClick);
     connect(btnThisAppRox, &QPushButton::clicked, this, &TfContemporaries::btnThisAppRoxClick);
@@ -125,7 +130,7 @@ void TfContemporaries::createColumns()
     for (const ArtistCategory category : AllCategories) {
         const std::size_t i = std::size_t(categoryIndex(category));
         const ColumnDesign &design = Columns[i];
-        const QString caption = QLatin1StringView(categoryInfo(category).caption);
+        const QString caption = categoryHeading(category);
         CategoryColumn &column = m_columns[i];
 
         column.heading = makeLabel(this, design.headingName, caption, design.heading);
@@ -140,7 +145,7 @@ void TfContemporaries::createColumns()
         column.results = new ResultListView(this);
         column.results->setObjectName(QLatin1StringView(design.resultListName));
         column.results->setGeometry(design.results);
-        column.results->setAccessibleName(caption + QStringLiteral(" results"));
+        column.results->setAccessibleName(tr("%1 results").arg(caption));
         column.model = new ResultListModel(this);
         column.results->setResultModel(column.model, ScrollWidth, ItemHeight);
     }
@@ -157,6 +162,21 @@ void TfContemporaries::setTabOrder()
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     order.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfContemporaries::createShortcuts()
+{
+    // Beside the design's controls: Ctrl+Q closes the window as its close box does, F1 tells
+    // about the program.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, &TfContemporaries::showAbout);
+}
+
+void TfContemporaries::showAbout()
+{
+    ShowModalForm<TfAbout>();
 }
 
 void TfContemporaries::showEvent(QShowEvent *event)

@@ -74,6 +74,8 @@ private:
     void createControls();
     void createColumns();
     void setTabOrder();
+    void createShortcuts();
+    void showAbout();
     const CategoryColumn &column(ArtistCategory category) const
     {
         return m_columns[std::size_t(categoryIndex(category))];

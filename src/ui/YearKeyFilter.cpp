@@ -14,7 +14,9 @@ bool YearKeyFilter::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<const QKeyEvent *>(event);
     const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+    // Esc types nothing into the box either; it goes on to the window, where a dialog closes.
+    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete
+        || key->key() == Qt::Key_Escape)
         return false;
     return !IsYearKey(text.at(0));
 }

@@ -8,7 +8,7 @@ class QChar;
 bool IsYearKey(QChar key);
 
 // Installed on a year box, discards every typed character that IsYearKey refuses. Keys that type
-// nothing (arrows, Delete, Shift+Insert) and focus moves pass, and so does a paste from the
+// nothing (arrows, Delete, Esc, Shift+Insert) and focus moves pass, and so does a paste from the
 // context menu.
 class YearKeyFilter final : public QObject
 {

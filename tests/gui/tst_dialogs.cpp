@@ -2,6 +2,7 @@
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
 #include "GuiTestSupport.h"
+#include "ListFile.h"
 #include "MessageBox.h"
 #include "ResultListModel.h"
 #include "TestSupport.h"
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void fileErrorGoesToTopLevelReport();
     void insertedNameReachesMainWindow();
     void booksLinkHandsLinksToDesktop();
+    void escapeClosesAddDialog_data();
+    void escapeClosesAddDialog();
 
 private:
     struct Form
@@ -393,8 +396,43 @@ void TestDialogs::booksLinkHandsLinksToDesktop()
              (QList<QUrl>{QUrl(QStringLiteral(VELMORA_BOOKSTORE_URL)),
                           QUrl("mailto:" + QStringLiteral(VELMORA_AUTHOR_EMAIL))}));
     QVERIFY(window.isVisible());
-    QTest::keyClick(&window, Qt::Key_Escape); // only the close box closes it
-    QVERIFY(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape); // Esc closes it as its close box does
+    QVERIFY(!window.isVisible());
+}
+
+void TestDialogs::escapeClosesAddDialog_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has the keyboard focus
+
+    QTest::newRow("type selector") << QStringLiteral("cmbxType");
+    QTest::newRow("name box") << QStringLiteral("edtName");
+    QTest::newRow("year box, which discards the key") << QStringLiteral("edtBirthYear");
+}
+
+void TestDialogs::escapeClosesAddDialog()
+{
+    QFETCH(QString, focus);
+    QVERIFY(copyLists(QStringLiteral(VELMORA_TEST_DATA "/window")));
+    TfContemporaries window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool closed = false;
+    // The dialog runs its own event loop: the steps are queued before it opens.
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<TfAddPerson *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QWidget *control = dialog->findChild<QWidget *>(focus);
+        control->setFocus();
+        InsertRecord(ArtistCategory::Poets, "Alexander Pope", 1688, 1744);
+        QTest::keyClick(control, Qt::Key_Escape);
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->reject();
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>("btnAddPerson"), Qt::LeftButton);
+    QVERIFY(closed);
+    // Closed the way its close box closes it: the main window reloaded its lists.
+    QCOMPARE(window.selector(ArtistCategory::Poets)->itemText(0), QStringLiteral("Alexander Pope"));
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,410 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ArtistActions</name>
+    <message>
+        <source>%1 (%2–%3)</source>
+        <translation>%1 (%2–%3)</translation>
+    </message>
+    <message>
+        <source>Remove Artist</source>
+        <translation>Künstler entfernen</translation>
+    </message>
+    <message>
+        <source>Show Contemporaries</source>
+        <translation>Zeitgenossen zeigen</translation>
+    </message>
+    <message>
+        <source>Edit Artist…</source>
+        <translation>Künstler bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Remove Artist…</source>
+        <translation>Künstler entfernen…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy All Results</source>
+        <translation>Alle Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Open Lists Folder</source>
+        <translation>Ordner der Listen öffnen</translation>
+    </message>
+    <message>
+        <source>Find Artist…</source>
+        <translation>Künstler suchen…</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2?</source>
+        <translation>%1 aus %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>Category</name>
+    <message>
+        <source>Authors</source>
+        <translation>Autoren</translation>
+    </message>
+    <message>
+        <source>Poets</source>
+        <translation>Dichter</translation>
+    </message>
+    <message>
+        <source>Playwrights</source>
+        <translation>Dramatiker</translation>
+    </message>
+    <message>
+        <source>Musicians</source>
+        <translation>Musiker</translation>
+    </message>
+    <message>
+        <source>Painters</source>
+        <translation>Maler</translation>
+    </message>
+    <message>
+        <source>Photographers</source>
+        <translation>Fotografen</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Poet</source>
+        <translation>Dichter</translation>
+    </message>
+    <message>
+        <source>Playwright</source>
+        <translation>Dramatiker</translation>
+    </message>
+    <message>
+        <source>Musician</source>
+        <translation>Musiker</translation>
+    </message>
+    <message>
+        <source>Painter</source>
+        <translation>Maler</translation>
+    </message>
+    <message>
+        <source>Photographer</source>
+        <translation>Fotograf</translation>
+    </message>
+</context>
+<context>
+    <name>EditArtistForm</name>
+    <message>
+        <source>Edit Artist</source>
+        <translation>Künstler bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>Year of &amp;Birth</source>
+        <translation>&amp;Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Year of &amp;Death</source>
+        <translation>&amp;Todesjahr</translation>
+    </message>
+    <message>
+        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
+        <translation>Das Todesjahr (%1) liegt vor dem Geburtsjahr (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>FindArtistForm</name>
+    <message>
+        <source>Find Artist</source>
+        <translation>Künstler suchen</translation>
+    </message>
+    <message>
+        <source>Any part of a name</source>
+        <translation>Ein beliebiger Teil eines Namens</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3–%4)</source>
+        <translation>%1 (%2, %3–%4)</translation>
+    </message>
+</context>
+<context>
+    <name>ListEdit</name>
+    <message>
+        <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>
+        <translation>Der Eintrag „%1“ ist nicht mehr in „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since Velmora wrote it; nothing was changed</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit Velmora die Datei schrieb; nichts wurde geändert</translation>
+    </message>
+</context>
+<context>
+    <name>ListFileError</name>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation>Es ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>Es ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link to a file that belongs to someone else</source>
+        <translation>Es ist ein symbolischer Link auf eine Datei, die jemand anderem gehört</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListModel</name>
+    <message>
+        <source>The birth year is after the death year</source>
+        <translation>Das Geburtsjahr liegt nach dem Todesjahr</translation>
+    </message>
+    <message>
+        <source>Age in %1: %2</source>
+        <translation>Alter im Jahr %1: %2</translation>
+    </message>
+    <message>
+        <source>No shared years</source>
+        <translation>Keine gemeinsamen Jahre</translation>
+    </message>
+    <message>
+        <source>Shared years: %1–%2 (%3)</source>
+        <translation>Gemeinsame Jahre: %1–%2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TfAbout</name>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Which artists lived at the same time as a chosen artist, or were alive in a chosen year.</source>
+        <translation>Welche Künstler zur selben Zeit lebten wie ein gewählter Künstler oder in einem gewählten Jahr am Leben waren.</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>The artist lists are in this folder:</source>
+        <translation>Die Künstlerlisten liegen in diesem Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>The Programmer Formerly Known as Jovrek Orvan</source>
+        <translation>Der Programmierer, früher bekannt als Jovrek Orvan</translation>
+    </message>
+</context>
+<context>
+    <name>TfAddPerson</name>
+    <message>
+        <source>Add an Artist</source>
+        <translation>Künstler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Year of Birth</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Year of Death</source>
+        <translation>Todesjahr</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Record</source>
+        <translation>Eintrag &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Name and Years</source>
+        <translation>Name und Jahre &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Unexpected case selector in btnAddRecordClick()</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfBooksLink</name>
+    <message>
+        <source>Brain Candy for Sale</source>
+        <translation>Futter fürs Gehirn zu verkaufen</translation>
+    </message>
+    <message>
+        <source>If you find this application useful, you might want to check out my books here:</source>
+        <translation>Wenn Ihnen dieses Programm nützt, schauen Sie sich vielleicht meine Bücher hier an:</translation>
+    </message>
+    <message>
+        <source>and/or send your artist lists to:</source>
+        <translation>und/oder senden Sie Ihre Künstlerlisten an:</translation>
+    </message>
+    <message>
+        <source>The Programmer Formerly Known as Jovrek Orvan</source>
+        <translation>Der Programmierer, früher bekannt als Jovrek Orvan</translation>
+    </message>
+</context>
+<context>
+    <name>TfContemporaries</name>
+    <message>
+        <source>&quot;Velmora&quot; by Tamsorel (&quot;Jovrek&quot; Orvan Telmis)</source>
+        <translation>„Velmora“ von Tamsorel („Jovrek“ Orvan Telmis)</translation>
+    </message>
+    <message>
+        <source>Select an artist from one of the drop-down lists OR enter a year and click the &quot;Show for Year&quot; button</source>
+        <translation>Wählen Sie einen Künstler aus einer der Listen ODER geben Sie ein Jahr ein und klicken Sie auf „Für Jahr zeigen“</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Show for Year</source>
+        <translation>Für Jahr &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Add Your Own:</source>
+        <translation>Eigene hinzufügen:</translation>
+    </message>
+    <message>
+        <source>&amp;Add an Artist</source>
+        <translation>Künstler &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>This app rox like a hurricane!</source>
+        <translation>Dieses Programm rockt wie ein Hurrikan!</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>Ergebnisse: %1</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Shows which artists lived at the same time as a chosen artist, or were alive in a chosen year. The artist lists are the files Authors.txt, Poets.txt, Playwrights.txt, Musicians.txt, Painters.txt and Photographers.txt in the current folder.</source>
+        <translation>Zeigt, welche Künstler zur selben Zeit lebten wie ein gewählter Künstler oder in einem gewählten Jahr am Leben waren. Die Künstlerlisten sind die Dateien Authors.txt, Poets.txt, Playwrights.txt, Musicians.txt, Painters.txt und Photographers.txt im aktuellen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraConst</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben</translation>
+    </message>
+    <message>
+        <source>You must enter a name, a birth year, and a death year.</source>
+        <translation>Bitte geben Sie einen Namen, ein Geburtsjahr und ein Todesjahr ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a semicolon or a line break.</source>
+        <translation>Ein Name darf kein Semikolon und keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a tab.</source>
+        <translation>Ein Name darf keinen Tabulator enthalten.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain a control character.</source>
+        <translation>Ein Name darf kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The Year of Birth must be a whole number, such as 1685 or -800.</source>
+        <translation>Das Geburtsjahr muss eine ganze Zahl sein, etwa 1685 oder -800.</translation>
+    </message>
+    <message>
+        <source>The Year of Death must be a whole number, such as 1750 or -740.</source>
+        <translation>Das Todesjahr muss eine ganze Zahl sein, etwa 1750 oder -740.</translation>
+    </message>
+    <message>
+        <source>The Year of Death cannot be before the Year of Birth.</source>
+        <translation>Das Todesjahr kann nicht vor dem Geburtsjahr liegen.</translation>
+    </message>
+    <message>
+        <source>Record for %1 successfully inserted</source>
+        <translation>Eintrag für %1 erfolgreich eingefügt</translation>
+    </message>
+    <message>
+        <source>Record for %1 already in %2; nothing added</source>
+        <translation>Eintrag für %1 steht schon in %2; nichts hinzugefügt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 text (it begins with a byte-order mark); the file must be UTF-8: save it as UTF-8 and try again.</source>
+        <translation>„%1“ ist %2-Text (er beginnt mit einer Bytereihenfolge-Markierung); die Datei muss UTF-8 sein: speichern Sie sie als UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
+        <translation>In die Datei „%1“ kann nicht eingefügt werden: Sie enthält ein NUL-Byte, und alles danach ginge verloren. Entfernen Sie dieses Byte zuerst mit einem Texteditor</translation>
+    </message>
+</context>
+</TS>
