@@ -40,6 +40,7 @@ struct Command
     std::span<const CommandOption> options;
     bool writes; // creates the list folder when it is missing
     int (*run)(Invocation &invocation);
+    qsizetype optionalArguments = 0; // how many of the last arguments may be left out
 
     qsizetype argumentCount() const;
     QString usage() const; // "velmora-cli add [options] CATEGORY NAME BIRTH DEATH"

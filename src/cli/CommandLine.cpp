@@ -192,7 +192,8 @@ int runParsed(ParsedLine &line, Console &console)
     }
     if (!line.command)
         throw UsageFailure{QStringLiteral("no command given; see velmora-cli --help")};
-    if (line.arguments.size() != line.command->argumentCount())
+    const qsizetype most = line.command->argumentCount();
+    if (line.arguments.size() > most || line.arguments.size() < most - line.command->optionalArguments)
         throw UsageFailure{QStringLiteral("usage: %1").arg(line.command->usage())};
     if (line.options.contains(QStringLiteral("json")) && line.options.contains(QStringLiteral("csv")))
         throw UsageFailure{QStringLiteral("choose one of --csv and --json")};

@@ -11,12 +11,13 @@ extern const Command EditCommand;
 extern const Command ImportCommand;
 extern const Command ExportCommand;
 extern const Command CheckCommand;
+extern const Command ChartCommand;
 
 namespace {
 
-const std::array<const Command *, 9> Commands = {
+const std::array<const Command *, 10> Commands = {
     &YearCommand, &ArtistCommand, &FindCommand,   &AddCommand,   &RemoveCommand,
-    &EditCommand, &ImportCommand, &ExportCommand, &CheckCommand,
+    &EditCommand, &ImportCommand, &ExportCommand, &CheckCommand, &ChartCommand,
 };
 
 } // namespace

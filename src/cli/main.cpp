@@ -2,7 +2,13 @@
 #include "CommandLine.h"
 #include "Console.h"
 
+#include "ChartExport.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+
+#include <algorithm>
+#include <memory>
 
 #include <csignal>
 #include <exception>
@@ -14,7 +20,13 @@ int main(int argc, char *argv[])
     StdConsole console;
     int status = 1;
     try {
-        const QCoreApplication app(argc, argv);
+        // Only a chart draws text, which needs a QGuiApplication; it needs no display.
+        const bool drawsChart
+            = std::any_of(argv + 1, argv + argc, [](const char *word) { return qstrcmp(word, "chart") == 0; });
+        if (drawsChart)
+            useOffscreenPlatform();
+        const std::unique_ptr<QCoreApplication> app = drawsChart ? std::make_unique<QGuiApplication>(argc, argv)
+                                                                 : std::make_unique<QCoreApplication>(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
         status = runCommandLine(QCoreApplication::arguments(), console);

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void exitStatus_data();
     void exitStatus();
     void waitsForAnotherWriter();
+    void chartWritesPictures_data();
+    void chartWritesPictures();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -344,6 +346,28 @@ void TestCliEdit::waitsForAnotherWriter()
     QCOMPARE(run.err.count(QStringLiteral("waiting for")), 1);
     QVERIFY2(run.err.contains(QDir::current().absoluteFilePath("Poets.txt")), qPrintable(run.err));
     QVERIFY(readAll("Poets.txt").contains("Homer;-800;-701;"));
+}
+
+void TestCliEdit::chartWritesPictures_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("start"); // the file's first bytes
+
+    QTest::newRow("year as svg") << QStringList{"chart", "year", "1750", "-o", "out.svg"} << QByteArray("<?xml");
+    QTest::newRow("artist as png") << QStringList{"chart",    "artist",  "musician", "Johann Sebastian Bach",
+                                                  "--output", "out.png", "--width",  "800"}
+                                   << QByteArray("\x89PNG");
+    QTest::newRow("year before 1 as pdf") << QStringList{"chart", "year", "-50", "-o", "out.pdf"} << QByteArray("%PDF");
+}
+
+void TestCliEdit::chartWritesPictures()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, start);
+    // As a process with no display at all, as a script on a server would run it.
+    const Run run = cliProcess(args, QStringLiteral("unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM"), QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(readAll(args[args.indexOf(args.contains("-o") ? "-o" : "--output") + 1]).startsWith(start));
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)
