@@ -1,4 +1,6 @@
 // Velmora: which artists lived at the same time as a chosen artist, or in a chosen year.
+#include "ListFileWriter.h"
+#include "LockWaitDialog.h"
 #include "Translations.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBuildSettings.h"
@@ -56,6 +58,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(application); // an unknown option: a message and exit status 1
+
+    // While another program writes a list, the window waits with a busy pointer and a notice.
+    ListFileWriter::setLockWait([](int fd, const QString &fileName) { return waitForListLock(fd, fileName); });
 
     TfContemporaries fContemporaries;
     fContemporaries.show();

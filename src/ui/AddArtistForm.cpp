@@ -90,7 +90,10 @@ void TfAddPerson::btnAddRecordClick()
         MessageBox::inform(VelmoraConst::message(outcome.refusal));
         return;
     }
-    MessageBox::inform(VelmoraConst::message(VelmoraConst::RecordInserted).arg(QString::fromUtf8(outcome.name)));
+    const QString name = QString::fromUtf8(outcome.name);
+    if (!outcome.alreadyThere)
+        Q_EMIT recordInserted(name, outcome.change);
+    MessageBox::inform(VelmoraConst::message(VelmoraConst::RecordInserted).arg(name));
 }
 
 void TfAddPerson::btnClearNameAndYearsClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListChange.h"
 #include "VelmoraDialog.h"
 
 class ArtistSelector;
@@ -16,6 +17,10 @@ class TfAddPerson final : public VelmoraDialog
 public:
     TfAddPerson();
     ~TfAddPerson() override;
+
+Q_SIGNALS:
+    // A record that went into a list, with the list's text before and after.
+    void recordInserted(const QString &name, const ListChange &change);
 
 private:
     // Event handlers

@@ -12,6 +12,7 @@
 #include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
+#include "TimelineWindow.h"
 #include "VelmoraMainForm.h"
 
 #include <QtCore/QDir>
@@ -65,13 +66,14 @@ ArtistActions::ArtistActions(TfContemporaries *window)
     m_listActions = {
         makeAction(tr("Copy All Results"), {}, &ArtistActions::copyAllResults),
         makeAction(tr("Open Lists Folder"), {}, &ArtistActions::openListsFolder),
+        makeAction(tr("Show Timeline"), QKeySequence(Qt::CTRL | Qt::Key_T), &ArtistActions::showTimeline),
     };
     QAction *find = makeAction(tr("Find Artist\u2026"), QKeySequence::Find, &ArtistActions::findArtist);
     QAction *undo = m_undo->createUndoAction(this);
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction *redo = m_undo->createRedoAction(this);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *action : {find, undo, redo}) {
+    for (QAction *action : {find, undo, redo, m_listActions.back()}) {
         action->setShortcutContext(Qt::WindowShortcut);
         m_window->addAction(action);
     }
@@ -294,6 +296,19 @@ void ArtistActions::findArtist()
     m_find->show();
     m_find->raise();
     m_find->activateWindow();
+}
+
+void ArtistActions::showTimeline()
+{
+    if (!m_timeline) {
+        m_timeline = new TimelineWindow(m_window);
+        connect(m_window, &TfContemporaries::answerShown, m_timeline,
+                [this] { m_timeline->setAnswer(m_window->answer()); });
+    }
+    m_timeline->setAnswer(m_window->answer());
+    m_timeline->show();
+    m_timeline->raise();
+    m_timeline->activateWindow();
 }
 
 void ArtistActions::afterChange(const QString &note)

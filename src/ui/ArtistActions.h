@@ -18,11 +18,12 @@ class QPoint;
 class QUndoStack;
 class QWidget;
 class TfContemporaries;
+class TimelineWindow;
 struct ArtistHit;
 
 // What the main window offers beside its specified controls for correcting the lists: following a
 // result line, a context menu on result lines and selector entries, editing and removing one
-// record, undo and redo of the window's changes, copying, finding any artist. Every change goes
+// record, undo and redo of the window's changes, copying, finding any artist, the timeline. Every change goes
 // through the lists' locked, atomic writes; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
@@ -69,6 +70,7 @@ private:
     void copyAllResults();
     void openListsFolder();
     void findArtist();
+    void showTimeline();
     void follow(ArtistCategory category, int row);
     void showArtist(ArtistCategory category, QByteArrayView name);
     void afterChange(const QString &note);
@@ -76,6 +78,7 @@ private:
     TfContemporaries *m_window;
     QUndoStack *m_undo;
     QPointer<FindArtistForm> m_find;
+    QPointer<TimelineWindow> m_timeline;
     QWidget *m_menuSource = nullptr;
     std::function<bool(const QString &)> m_confirm;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at

@@ -2,6 +2,7 @@
 
 #include "AboutForm.h"
 #include "AddArtistForm.h"
+#include "ArtistActions.h"
 #include "ArtistSelector.h"
 #include "CategoryTexts.h"
 #include "FormBuilder.h"
@@ -57,7 +58,7 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_showAddPerson([] { ShowModalForm<TfAddPerson>(); })
+    , m_showAddPerson([this] { showAddPersonForm(); })
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
     setObjectName(QStringLiteral("fContemporaries"));
@@ -68,6 +69,7 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     createColumns();
     setTabOrder();
     createShortcuts();
+    m_actions = new ArtistActions(this);
 
     centreOnScreen(this);
 }
@@ -234,18 +236,25 @@ void TfContemporaries::ResetControls(const QWidget *keep)
             column.selector->clearSelection();
         column.model->clear();
     }
+    m_answer = {};
+    Q_EMIT answerShown();
 }
 
-void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span)
+void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
+                                          QByteArrayView name)
 {
     // Category by category, so a failing list leaves the lists before it filled.
-    for (const ArtistCategory category : AllCategories) {
-        ResultListModel *model = results(category);
+    ResultLists found;
+    for (const ArtistCategory each : AllCategories) {
+        ResultListModel *model = results(each);
         model->setQuery(kind, span);
-        ResultList found;
-        m_query.fill(category, span, found);
-        model->append(found);
+        ResultList &hits = found[std::size_t(categoryIndex(each))];
+        m_query.fill(each, span, hits);
+        model->append(hits);
     }
+    m_answer = kind == ResultListModel::Query::Artist ? artistTimelineAnswer(category, name, span, found)
+                                                      : yearTimelineAnswer(span.toYear, found);
+    Q_EMIT answerShown();
 }
 
 void TfContemporaries::selectorChanged(ArtistCategory category)
@@ -255,7 +264,8 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
         return;
     ResetControls(changed);
     // ShowForArtist in its two steps, so the result lists know the span for their hints.
-    showContemporaries(ResultListModel::Query::Artist, m_query.artistSpan(category, changed->selectedNameBytes()));
+    const QByteArrayView name = changed->selectedNameBytes();
+    showContemporaries(ResultListModel::Query::Artist, m_query.artistSpan(category, name), category, name);
 }
 
 void TfContemporaries::cmbxAuthorsChange()
@@ -298,6 +308,22 @@ void TfContemporaries::edtYearExit()
 void TfContemporaries::btnCheckYearClick()
 {
     ShowForYear();
+}
+
+// The add-artist dialog, with each insert it makes a step that Ctrl+Z undoes.
+void TfContemporaries::showAddPersonForm()
+{
+    TfAddPerson form;
+    connect(&form, &TfAddPerson::recordInserted, m_actions, [this](const QString &name, const ListChange &change) {
+        m_actions->recordChange(tr("Add %1").arg(name), {change});
+    });
+    form.exec();
+}
+
+void TfContemporaries::reloadLists()
+{
+    LoadAllComboBoxes();
+    ResetControls(nullptr);
 }
 
 void TfContemporaries::btnAddPersonClick()

@@ -3,12 +3,14 @@
 #include "ArtistCategory.h"
 #include "Contemporaries.h"
 #include "ResultListModel.h"
+#include "TimelineAnswer.h"
 
 #include <QtWidgets/QWidget>
 
 #include <array>
 #include <functional>
 
+class ArtistActions;
 class ArtistSelector;
 class QFrame;
 class QLabel;
@@ -32,6 +34,17 @@ public:
     ResultListView *resultList(ArtistCategory category) const { return column(category).results; }
     ResultListModel *results(ArtistCategory category) const { return column(category).model; }
 
+    // Reloads every selector from its list and clears the window, as after the add-artist dialog.
+    void reloadLists();
+    ArtistActions *actions() const { return m_actions; }
+    // What the result lists show, for the timeline: the query and its six lists of hits.
+    const TimelineAnswer &answer() const { return m_answer; }
+
+Q_SIGNALS:
+    // The result lists changed: a query ran or the window was cleared.
+    void answerShown();
+
+public:
     // What opens the two other windows, for tests to replace.
     void setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink);
 
@@ -62,6 +75,7 @@ private:
     void btnAddPersonClick();
     void btnThisAppRoxClick();
 
+    void showAddPersonForm();
     void PrepareMainWindow();
     void LoadAllComboBoxes();
     void LoadComboBox(ArtistCategory category);
@@ -69,7 +83,8 @@ private:
     void ResetControls(const QWidget *keep);
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
-    void showContemporaries(ResultListModel::Query kind, YearSpan span);
+    void showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category = {},
+                            QByteArrayView name = {});
 
     void createControls();
     void createColumns();
@@ -92,6 +107,8 @@ private:
     QPushButton *btnThisAppRox = nullptr;
 
     ContemporariesQuery m_query;
+    ArtistActions *m_actions = nullptr;
+    TimelineAnswer m_answer;
     std::function<void()> m_showAddPerson;
     std::function<void()> m_showBooksLink;
     bool m_shownBefore = false;

@@ -155,10 +155,11 @@ void TestDialogs::insertChecks_data()
                                         << "John\nKeats"
                                         << "1795"
                                         << "1821" << separator << none;
+    // The refusal names what it found (it said "semicolon or line break" for a tab).
     QTest::newRow("tab in name") << "po"
                                  << "John\tKeats"
                                  << "1795"
-                                 << "1821" << separator << none;
+                                 << "1821" << QStringLiteral("A name cannot contain a tab.") << none;
     QTest::newRow("birth not a number") << "po"
                                         << "Keats"
                                         << "c.1795"

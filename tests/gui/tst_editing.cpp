@@ -10,6 +10,8 @@
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "TestSupport.h"
+#include "TimelineView.h"
+#include "TimelineWindow.h"
 #include "VelmoraApplication.h"
 #include "VelmoraMainForm.h"
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void insertFromAddDialogIsUndoable();
     void copyAndCopyAll();
     void findAnyPartOfName();
+    void timelineFollowsQueries();
     void lockWaitEndsWhenFree();
     void lockWaitCanBeCancelled();
 
@@ -319,6 +322,23 @@ void TestEditing::findAnyPartOfName()
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
              QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
+}
+
+void TestEditing::timelineFollowsQueries()
+{
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    auto *timeline = m_window->findChild<TimelineWindow *>();
+    QVERIFY(timeline && timeline->isVisible());
+    QVERIFY(!timeline->view()->model().hasQuery()); // a hint until the first query
+
+    yearQuery(QStringLiteral("1750"));
+    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Year);
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3)); // both Bachs and Handel
+    typeText(m_window->selector(ArtistCategory::Poets), QStringLiteral("J"));
+    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Artist);
+    QCOMPARE(timeline->view()->model().answer().artistCategory, ArtistCategory::Poets);
+    QVERIFY(timeline->view()->model().artistRow() >= 0);
 }
 
 // A second descriptor of the list, locked as another copy of the program would hold it.
