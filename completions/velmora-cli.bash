@@ -11,6 +11,11 @@ _velmora_cli()
     COMPREPLY=()
 
     # --dir DIR and --dir=DIR (bash splits the latter at "=").
+    if [[ $prev == --output || $prev == -o ]]; then
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+    fi
     if [[ $prev == --dir ]] || [[ $prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --dir ]]; then
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
@@ -39,11 +44,13 @@ _velmora_cli()
 
     # A year before 1 ("-43") is an argument, not an option.
     if [[ $cur == -* && $cur != -[0-9]* ]]; then
-        local options='--dir --help'
+        local options='--dir --no-wait --help'
         case $command in
-            '') options='--dir --help --help-all --version' ;;
-            year | artist) options+=' --json' ;;
-            export) options+=' --csv --json' ;;
+            '') options='--dir --no-wait --help --help-all --version' ;;
+            year | artist | find | export) options+=' --csv --json' ;;
+            remove) options+=' --birth --death' ;;
+            edit) options+=' --name --birth --death --type --old-birth --old-death' ;;
+            chart) options+=' --output -o --width' ;;
         esac
         [[ $command:$arguments == import:1 ]] && options+=' -'
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
@@ -58,6 +65,12 @@ _velmora_cli()
     case $command:$arguments in
         artist:0 | add:0 | import:0 | export:0 | remove:0 | edit:0)
             mapfile -t COMPREPLY < <(compgen -W "$categories" -- "$cur")
+            ;;
+        chart:0)
+            mapfile -t COMPREPLY < <(compgen -W "year artist" -- "$cur")
+            ;;
+        chart:1)
+            [[ ${COMP_WORDS[COMP_CWORD - 1]} == artist ]] && mapfile -t COMPREPLY < <(compgen -W "$categories" -- "$cur")
             ;;
         import:1)
             # A CSV or TSV file, or - for standard input.

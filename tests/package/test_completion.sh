@@ -38,7 +38,7 @@ cd "$work"
 expect "add artist chart check edit export find import remove year" velmora-cli ""
 expect "chart check" velmora-cli ch
 expect "edit export" velmora-cli --dir lists e
-expect "--dir --help --help-all --version" velmora-cli --
+expect "--dir --help --help-all --no-wait --version" velmora-cli --
 expect "--version" velmora-cli --v
 
 # Categories: type words in lower case, captions capitalised.
@@ -53,15 +53,20 @@ expect "" velmora-cli add poet Virgil -70 ""
 
 # Each command's options; a year before 1 is not an option.
 expect "--csv" velmora-cli export poet --c
-expect "--dir --help --json" velmora-cli year --
-expect "--dir --help --json" velmora-cli artist poet "John Keats" --
-expect "--dir --help" velmora-cli add --
+expect "--csv --dir --help --json --no-wait" velmora-cli year --
+expect "--csv --dir --help --json --no-wait" velmora-cli artist poet "John Keats" --
+expect "--dir --help --no-wait" velmora-cli add --
+expect "--output" velmora-cli chart year 1750 --o
+expect "--dir --help --no-wait --output --width -o" velmora-cli chart year 1750 -
+expect "artist" velmora-cli chart a
+expect "musician" velmora-cli chart artist mu
+expect "--old-birth --old-death" velmora-cli edit poet Keats --old
 expect "" velmora-cli year -4
 
 # File names for import, - for standard input; folders for --dir, also as --dir=.
 expect "- dutch.csv dutch.tsv lists" velmora-cli import painter ""
 expect "dutch.csv dutch.tsv" velmora-cli import painter du
-expect "- --dir --help" velmora-cli import painter -
+expect "- --dir --help --no-wait" velmora-cli import painter -
 expect "" velmora-cli import painter dutch.csv ""
 expect "lists/new lists/old" velmora-cli --dir lists/
 expect "lists/new lists/old" velmora-cli year 1750 --dir = lists/
