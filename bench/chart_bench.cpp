@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for bench/run: the timeline over a big answer, on the offscreen platform.
 //   chart_bench     prints one "name: value" line per figure, medians of several runs
 #include "ChartExport.h"

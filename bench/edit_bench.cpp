@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing and editing one record of a 100,000-line list, as the window and velmora-cli do:
 // prints remove_ms and edit_ms, medians of several runs.
 #include "ListEdit.h"

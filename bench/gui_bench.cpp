@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for bench/run: the real main window on the offscreen platform over the big lists.
 //   velmora_gui_bench start DIR         child: shows the window, prints "painted" and its peak
 //                                       memory in KiB once it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an artist over 6 × 100,000 names, as the find box does on every keystroke.
 //   search_bench [NAMES_PER_LIST]    one "name: value" line per figure
 #include "ArtistSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures for bench/run: generates the big lists and times the core and the command line on them.
 //   velmora_bench generate DIR LINES   six unsorted files of LINES lines each, fixed seed
 //   velmora_bench core DIR LINES       one "name: value" line per figure, medians of several runs

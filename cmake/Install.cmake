@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velmora as an installed desktop program, and its Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 

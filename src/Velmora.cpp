@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: which artists lived at the same time as a chosen artist, or in a chosen year.
 #include "ListFileWriter.h"
 #include "LockWaitDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the test suites share: a temporary working folder, and whole-file reads and writes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Velmora's pictures into src/ui/pictures: the 16 x 16, 16-colour button pictures (XPM,
 transparent where the bottom-left pixel's colour is) and the program icon at every desktop size
 (PNG). Run it after changing a design; its output is committed. The .svg files beside them are

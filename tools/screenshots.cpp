@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the three windows for the README:
 //   velmora_screenshots LISTS_FOLDER OUTPUT_FOLDER
 // Runs a query in the main window first, so its lists show real results.

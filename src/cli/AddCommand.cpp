@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding one artist, with the add-artist dialog's checks and messages.
 #include "ArtistLists.h"
 #include "ArtistLookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer of a query as a picture: the timeline the window shows, drawn into a file.
 #include "ArtistLookup.h"
 #include "ChartExport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the six lists that a user would want to fix.
 #include "ArtistCategory.h"
 #include "Command.h"

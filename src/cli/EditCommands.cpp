@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the lists: removing one record, and editing one record's fields or category.
 #include "ArtistLookup.h"
 #include "Command.h"

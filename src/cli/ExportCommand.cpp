@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list's records as CSV or JSON.
 #include "ArtistLookup.h"
 #include "Command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding an artist in all six lists by any part of the name.
 #include "ArtistLookup.h"
 #include "Command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding every row of a CSV or TSV file to a list, all or nothing.
 #include "ArtistLookup.h"
 #include "Command.h"

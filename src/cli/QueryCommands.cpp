@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's two queries: the artists alive in a year, and an artist's contemporaries.
 #include "ArtistLookup.h"
 #include "Command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-cli: the artist lists and the contemporaries query from a terminal or a script.
 #include "CommandLine.h"
 #include "Console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports a chart as the command line will: a query on the lists of a folder, then a file.
 //   chart_export DIR year Y FILE [WIDTH]
 //   chart_export DIR artist CATEGORY NAME FILE [WIDTH]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline window over the sample lists, saved as a picture for the README:
 //   timeline_screenshot SAMPLES_DIR OUTPUT.png
 #include "TimelineView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing, checked on rendered pictures and SVG elements, and the files the export writes.
 #include "ChartExport.h"
 #include "ChartHint.h"

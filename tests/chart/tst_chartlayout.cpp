@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's layout rules, worked out without drawing: rows, bars, names, ticks, hints, zoom.
 #include "ChartAxis.h"
 #include "ChartHint.h"

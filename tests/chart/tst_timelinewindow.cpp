@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline window on the offscreen platform, driven by keyboard and mouse.
 #include "ChartExport.h"
 #include "ChartHint.h"

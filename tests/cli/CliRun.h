@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Running velmora-cli in a test: its commands in-process, or the program as a process where the

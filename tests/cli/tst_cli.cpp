@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-cli run as a user would: each command's output, messages and exit status.
 #include "CliRun.h"
 #include "Contemporaries.h"

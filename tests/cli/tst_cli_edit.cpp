@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-cli's finding and correcting commands, its default folder, the search index they share,
 // and the exit status of the program itself where only a process can show it.
 #include "ArtistSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Things a hostile or unlucky user leaves where a list file should be, for the file-error tests.

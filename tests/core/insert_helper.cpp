@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inserts many records into one list file, for the tests that run writers as processes.
 #include "ListFile.h"
 #include "ListFileError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contemporaries query: the inclusion tests, the result lines, and failures part-way.
 #include "Contemporaries.h"
 #include "ListFileError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corrections to one record: which line is touched, which bytes stay, and undo's refusal.
 #include "ListEdit.h"
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list files: creating, reading, looking up, and the sorted insert with its safeguards.
 #include "LineCollator.h"
 #include "ListEncoding.h"

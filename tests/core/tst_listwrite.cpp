@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write leaves behind: no stray copies, the file's attributes, a clean failure past a
 // file-size limit, and a writer that waits for the one before it instead of giving up.
 #include "ListFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules for one record line: the fields, the year values, the line breaks and the text.
 #include "ListEncoding.h"
 #include "ListText.h"

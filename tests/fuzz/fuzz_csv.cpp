@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the CSV and TSV reader of import and compares its rows with a slow,
 // literal model of the same rules.
 #include "DelimitedReader.h"

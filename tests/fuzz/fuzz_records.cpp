@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the record readers and compares them with slow, literal models.
 #include "ListEncoding.h"
 #include "ListText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the whole X screen, for the smoke test under Xvfb:
 //   screenshot FILE.png [WAIT_MS]
 // Exits 1 when the screen shows nothing but one colour (no window painted).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb in a folder of sample lists and takes a screenshot.
 #   smoke_xvfb.sh VELMORA SCREENSHOT LISTS_FOLDER OUTPUT.png
 # Exits 77 (skipped) where Xvfb is not installed.

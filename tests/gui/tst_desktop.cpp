@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's conventions: the command line, shortcuts, the About window, colours on light and
 // dark palettes, sharp pictures and translations.
 #include "AboutForm.h"

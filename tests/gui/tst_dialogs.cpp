@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The add-artist dialog and the books-link window, driven as a user would.
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"

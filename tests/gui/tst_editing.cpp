@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the lists from the main window: following a result, editing, removing, undo and
 // redo, copying and finding, driven as a user would on the offscreen platform.
 #include "AddArtistForm.h"

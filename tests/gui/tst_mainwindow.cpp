@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, driven by key presses and clicks as a user would.
 #include "ArtistSelector.h"
 #include "GuiTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selector's type-ahead and change rule, driven by key presses as a user would.
 #include "ArtistSelector.h"
 #include "GuiTestSupport.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build folder and checks what it would install:
 # the files, lintian, the programs' hardening, the manual pages, shell completion, copyright and
 # changelog, the menu entry and the AppStream metainfo.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu launcher: it starts Velmora in the user's data folder, seeds that folder with the
 # sample lists only while it holds none of the six files, and never replaces a user's file.
 #   test_launcher.sh LAUNCHER SAMPLES_FOLDER
