@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls: where each sits, its caption, its name and its place in the tab order.
+#include "VelmoraMainForm.h"
+
+#include "ArtistSelector.h"
+#include "CategoryTexts.h"
+#include "FormBuilder.h"
+#include "PaletteTones.h"
+#include "ResultListView.h"
+#include "YearKeyFilter.h"
+
+#include <QtGui/QShortcut>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+constexpr int ScrollWidth = 200;
+constexpr int ItemHeight = 13;
+constexpr int YearLength = 4;
+
+// The controls of one column, named as the window's design names them, and where they sit:
+// two rows of three columns, in category order.
+struct ColumnDesign
+{
+    const char *headingName;
+    const char *selectorName;
+    const char *resultListName;
+    QPoint heading;
+    QRect selector;
+    QRect results;
+};
+
+constexpr std::array<ColumnDesign, CategoryCount> Columns = {{
+    {"lblBibleWriter", "cmbxAuthors", "lstbxAuthors", {16, 81}, {16, 100, 190, 21}, {16, 126, 190, 188}},
+    {"lblProphet", "cmbxPoets", "lstbxPoets", {219, 81}, {219, 100, 190, 21}, {219, 127, 190, 188}},
+    {"lblApostle", "cmbxPlaywrights", "lstbxPlaywrights", {425, 81}, {425, 100, 190, 21}, {425, 127, 190, 188}},
+    {"lblJudge", "cmbxMusicians", "lstbxMusicians", {17, 320}, {16, 339, 190, 21}, {16, 366, 190, 192}},
+    {"lblKing", "cmbxPainters", "lstbxPainters", {219, 320}, {219, 339, 190, 21}, {219, 366, 190, 189}},
+    {"lblPriest", "cmbxPhotographers", "lstbxPhotographers", {429, 320}, {425, 339, 190, 21}, {425, 366, 190, 189}},
+}};
+
+} // namespace
+void TfContemporaries::createControls()
+{
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(220, 8, 190, 67);
+
+    Label2 = makeLabel(this, "Label2",
+                       tr("Select an artist from one of the drop-down lists OR enter a year and click "
+                          "the \"Show for Year\" button"),
+                       {17, 10});
+    setTextTone(Label2, Navy);
+    Label2->setWordWrap(true);
+    Label2->setFixedSize(197, 65);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label1 = makeLabel(this, "Label1", tr("Year"), {229, 17});
+    edtYear = new QLineEdit(this);
+    edtYear->setObjectName(QStringLiteral("edtYear"));
+    edtYear->setGeometry(229, 34, 60, 21);
+    edtYear->setMaxLength(YearLength);
+    edtYear->setAccessibleName(Label1->text());
+    edtYear->installEventFilter(new YearKeyFilter(edtYear));
+    edtYear->installEventFilter(this);
+    Label1->setBuddy(edtYear);
+
+    btnCheckYear = makeButton(this, "btnCheckYear", tr("&Show for Year"), {304, 32, 100, 25},
+                              QStringLiteral(":/pictures/show-year.svg"));
+    Label3 = makeLabel(this, "Label3", tr("Add Your Own:"), {425, 12});
+    setTextTone(Label3, Navy);
+    btnAddPerson = makeButton(this, "btnAddPerson", tr("&Add an Artist"), {517, 9, 108, 25},
+                              QStringLiteral(":/pictures/add-artist.svg"));
+    btnThisAppRox = makeButton(this, "btnThisAppRox", tr("This app rox like a hurricane!"), {444, 48, 180, 25},
+                               QStringLiteral(":/pictures/jewel.svg"));
+    connect(btnCheckYear, &QPushButton::clicked, this, &TfContemporaries::btnCheckYearClick);
+    connect(btnAddPerson, &QPushButton::clicked, this, &TfContemporaries::btnAddPersonClick);
+    connect(btnThisAppRox, &QPushButton::clicked, this, &TfContemporaries::btnThisAppRoxClick);
+}
+
+void TfContemporaries::createColumns()
+{
+    using Handler = void (TfContemporaries::*)();
+    constexpr std::array<Handler, CategoryCount> ChangeHandlers = {
+        &TfContemporaries::cmbxAuthorsChange,     &TfContemporaries::cmbxPoetsChange,
+        &TfContemporaries::cmbxPlaywrightsChange, &TfContemporaries::cmbxMusiciansChange,
+        &TfContemporaries::cmbxPaintersChange,    &TfContemporaries::cmbxPhotographersChange,
+    };
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t i = std::size_t(categoryIndex(category));
+        const ColumnDesign &design = Columns[i];
+        const QString caption = categoryHeading(category);
+        CategoryColumn &column = m_columns[i];
+
+        column.heading = makeLabel(this, design.headingName, caption, design.heading);
+
+        column.selector = new ArtistSelector(this);
+        column.selector->setObjectName(QLatin1StringView(design.selectorName));
+        column.selector->setGeometry(design.selector);
+        column.selector->setAccessibleName(caption);
+        connect(column.selector, &ArtistSelector::userChanged, this, ChangeHandlers[i]);
+        column.heading->setBuddy(column.selector);
+
+        column.results = new ResultListView(this);
+        column.results->setObjectName(QLatin1StringView(design.resultListName));
+        column.results->setGeometry(design.results);
+        column.results->setAccessibleName(tr("%1 results").arg(caption));
+        column.model = new ResultListModel(this);
+        column.results->setResultModel(column.model, ScrollWidth, ItemHeight);
+    }
+}
+
+void TfContemporaries::setTabOrder()
+{
+    std::vector<QWidget *> order;
+    for (const CategoryColumn &column : m_columns)
+        order.push_back(column.selector);
+    for (const CategoryColumn &column : m_columns)
+        order.push_back(column.results);
+    order.insert(order.end(), {edtYear, btnAddPerson, btnCheckYear, btnThisAppRox});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    order.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void TfContemporaries::createShortcuts()
+{
+    // Beside the design's controls: Ctrl+Q closes the window as its close box does, F1 tells
+    // about the program.
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, &TfContemporaries::showAbout);
+}
