@@ -5,6 +5,8 @@
 #include "ListFileWriter.h"
 #include "TestSupport.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QtTest>
 
 #include <atomic>
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void staleTemporaryCopiesRemoved();
     void extendedAttributesKept();
     void fileSizeLimitFailsCleanly();
+    void folderSyncedAfterRename();
     void writerWaitsForLock();
     void lockWaitGivenUpWritesNothing();
 
@@ -135,6 +138,40 @@ void TestListWrite::fileSizeLimitFailsCleanly()
         qPrintable(error));
     QCOMPARE(readAll(Poets), before);
     QCOMPARE(filesHere(), QStringList{Poets});
+}
+
+void TestListWrite::folderSyncedAfterRename()
+{
+    // What a power cut needs: after the rename, the folder's entry is synced too. Watched from
+    // the outside, in a writer of its own, by the calls it makes.
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    QProcess writer;
+    writer.start(strace,
+                 {QStringLiteral("-f"), QStringLiteral("-e"), QStringLiteral("trace=openat,rename,fsync"),
+                  QStringLiteral("-o"), QStringLiteral("calls.log"), QStringLiteral(VELMORA_INSERT_HELPER), Poets,
+                  QStringLiteral("Keats"), QStringLiteral("1")});
+    QVERIFY(writer.waitForFinished(30'000));
+    if (writer.exitCode() != 0)
+        QSKIP("strace cannot trace here");
+    const QStringList calls = QString::fromLocal8Bit(readAll(QStringLiteral("calls.log"))).split(u'\n');
+    const qsizetype rename = calls.indexOf(
+        QRegularExpression(QStringLiteral(".*rename\\(\"Poets.txt\\.\\w{6}\", \"Poets.txt\"\\) = 0.*")));
+    QVERIFY2(rename >= 0, qPrintable(calls.join(u'\n')));
+    const QRegularExpression openFolder(
+        QStringLiteral(".*openat\\(AT_FDCWD, \"%1\", [^)]*O_DIRECTORY[^)]*\\) = (\\d+).*")
+            .arg(QRegularExpression::escape(QDir::currentPath())));
+    bool synced = false;
+    for (qsizetype i = rename + 1; i < calls.size() && !synced; ++i) {
+        const QRegularExpressionMatch folder = openFolder.match(calls[i]);
+        if (folder.hasMatch())
+            synced = calls.mid(i + 1).indexOf(
+                         QRegularExpression(QStringLiteral(".*fsync\\(%1\\)\\s*= 0.*").arg(folder.captured(1))))
+                >= 0;
+    }
+    QVERIFY2(synced, qPrintable(calls.join(u'\n')));
 }
 
 void TestListWrite::writerWaitsForLock()
