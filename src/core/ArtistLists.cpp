@@ -3,15 +3,11 @@
 
 #include "FileBuffer.h"
 #include "LineCollator.h"
-#include "ListEncoding.h"
-#include "ListFile.h"
-#include "NameList.h"
 #include "RecordCheck.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 #include "SortedInsert.h"
 
-#include <algorithm>
 #include <functional>
 
 AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayView birth, QByteArrayView death)
@@ -23,24 +19,6 @@ AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayVie
     InsertCount count
         = insertLines(listFileName(category), {formatRecord(record.name, record.birth, record.death)}, LineCollator());
     return {nullptr, record.name.toByteArray(), count.added == 0, std::move(count.change)};
-}
-
-void ensureAllLists()
-{
-    for (const ArtistCategory category : AllCategories)
-        EnsureListFile(category);
-}
-
-std::optional<QByteArray> entryNamed(const NameList &names, const QString &name)
-{
-    const QByteArray utf8 = name.toUtf8();
-    if (std::find(names.begin(), names.end(), QByteArrayView(utf8)) != names.end())
-        return utf8;
-    for (const QByteArrayView entry : names) {
-        if (decodeListText(entry) == name)
-            return entry.toByteArray();
-    }
-    return std::nullopt;
 }
 
 namespace {

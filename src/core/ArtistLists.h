@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class NameList;
-
 // What the window and the command line both do with the artist lists, in one place each.
 
 struct AddOutcome
@@ -24,13 +22,6 @@ struct AddOutcome
 
 // Checks a new record typed by a person (UTF-8 texts) and inserts it into the category's list.
 AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayView birth, QByteArrayView death);
-
-// Creates every missing list file empty, as at the window's start.
-void ensureAllLists();
-
-// The bytes to look up for a name typed as text: the entry whose text it is, Windows-1252
-// entries included. None when no entry has that name.
-std::optional<QByteArray> entryNamed(const NameList &names, const QString &name);
 
 // The whole line of a record, for editing it exactly: the first line with these three fields as
 // stored, or the last line of that name (the one a query takes the years from) when birth and

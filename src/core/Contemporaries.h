@@ -53,16 +53,8 @@ Q_DECLARE_TYPEINFO(ResultLine, Q_RELOCATABLE_TYPE);
 using ResultList = QList<ResultLine>;
 using ResultLists = std::array<ResultList, CategoryCount>;
 
-// Whether a lifetime meets the span under the category's inclusion test; both bounds inclusive.
-inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death)
-{
-    if (category == ArtistCategory::Photographers)
-        return death >= span.fromYear && birth <= span.toYear;
-    return (span.fromYear <= death && death <= span.toYear) || (birth <= span.toYear && span.toYear <= death);
-}
-
-// The same test from the death year alone where that decides, as it does for most lines: the
-// birth field is read only when needed.
+// The inclusion test from the death year, where that decides for most lines: the birth year is
+// asked for only when needed. Both bounds inclusive.
 template <typename Birth>
 inline bool spanMatchesDeath(bool photographers, YearSpan span, qint32 death, Birth &&birth)
 {
@@ -71,6 +63,12 @@ inline bool spanMatchesDeath(bool photographers, YearSpan span, qint32 death, Bi
     if (span.fromYear <= death && death <= span.toYear)
         return true;
     return span.toYear <= death && birth() <= span.toYear;
+}
+
+// Whether a lifetime meets the span under the category's inclusion test.
+inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death)
+{
+    return spanMatchesDeath(category == ArtistCategory::Photographers, span, death, [birth] { return birth; });
 }
 
 // Runs queries against the list files of the current folder. It keeps only the memory it reads

@@ -160,29 +160,8 @@ char *appendUtf8(char *out, char32_t c)
 // The case-folded UTF-8 of a line, one character at a time and without making text of it.
 char *appendFoldedUtf8(char *out, QByteArrayView line)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
-    const auto *const end = p + line.size();
-    // The ASCII start of a line, often all of it, needs no decoding.
-    for (; p != end && *p < 0x80; ++p)
-        *out++ = char(*p >= 'A' && *p <= 'Z' ? *p + 32 : *p);
-    const qsizetype asciiStart = p - reinterpret_cast<const unsigned char *>(line.data());
-    const bool utf8 = isValidUtf8(line.sliced(asciiStart)); // the ASCII start is valid either way
-    while (p != end) {
-        char32_t c = *p++;
-        if (c < 0x80) {
-            *out++ = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            continue;
-        }
-        if (!utf8) {
-            c = windows1252Character(static_cast<unsigned char>(c));
-        } else {
-            const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-            c &= 0x3F >> continuation;
-            for (int i = 0; i < continuation; ++i)
-                c = c << 6 | (*p++ & 0x3F);
-        }
-        out = appendUtf8(out, QChar::toCaseFolded(c));
-    }
+    for (FoldedReader reader(line, 0); !reader.atEnd();)
+        out = appendUtf8(out, reader.next());
     return out;
 }
 
