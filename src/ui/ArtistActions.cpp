@@ -4,6 +4,7 @@
 #include "ArtistLists.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
+#include "CategoryTexts.h"
 #include "EditArtistForm.h"
 #include "FindArtistForm.h"
 #include "ListEdit.h"
@@ -40,11 +41,6 @@ QString recordText(const QByteArray &line)
     return ArtistActions::tr("%1 (%2\u2013%3)")
         .arg(decodeListText(ExtractField(1, line)), decodeListText(ExtractField(2, line)),
              decodeListText(ExtractField(3, line)));
-}
-
-QString caption(ArtistCategory category)
-{
-    return QCoreApplication::translate("ArtistCategory", categoryInfo(category).caption);
 }
 
 } // namespace
@@ -247,7 +243,7 @@ void ArtistActions::removeArtist()
     if (!at)
         return;
     const Target old = target(*at);
-    const QString question = tr("Remove %1 from %2?").arg(recordText(old.line), caption(old.category));
+    const QString question = tr("Remove %1 from %2?").arg(recordText(old.line), categoryHeading(old.category));
     if (!m_confirm(question))
         return;
     recordChange(tr("Remove %1").arg(recordText(old.line)), {removeRecordLine(old.category, old.line)});
@@ -271,7 +267,7 @@ void ArtistActions::copyAllResults()
 {
     QStringList blocks;
     for (const ArtistCategory category : AllCategories) {
-        QStringList lines{caption(category)};
+        QStringList lines{categoryHeading(category)};
         const ResultListModel *results = m_window->results(category);
         for (int row = 0; row < results->rowCount(); ++row)
             lines.append(results->line(row).text());

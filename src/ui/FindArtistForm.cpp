@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindArtistForm.h"
 
+#include "CategoryTexts.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>
@@ -51,8 +53,7 @@ void FindArtistForm::search(const QString &text)
         return;
     m_found = m_search.find(text.trimmed(), ShownHits);
     for (const ArtistHit &hit : m_found) {
-        m_hits->addItem(
-            tr("%1 (%2, %3\u2013%4)").arg(hit.name, tr(categoryInfo(hit.category).caption), hit.birth, hit.death));
+        m_hits->addItem(tr("%1 (%2, %3\u2013%4)").arg(hit.name, categoryHeading(hit.category), hit.birth, hit.death));
     }
     if (!m_found.empty())
         m_hits->setCurrentRow(0);

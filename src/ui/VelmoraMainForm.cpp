@@ -5,25 +5,18 @@
 #include "AddArtistForm.h"
 #include "ArtistActions.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "ListFile.h"
 #include "ListFileError.h"
-#include "PaletteTones.h"
 #include "RecordFormat.h"
-#include "ResultListView.h"
 #include "ShowModalForm.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
-#include "YearKeyFilter.h"
 
 #include <QtGui/QFocusEvent>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
+
 namespace {
 
 constexpr QSize ClientSize(632, 566);
@@ -211,8 +204,7 @@ void TfContemporaries::reloadLists()
 void TfContemporaries::btnAddPersonClick()
 {
     m_showAddPerson();
-    LoadAllComboBoxes();
-    ResetControls(nullptr);
+    reloadLists();
 }
 
 void TfContemporaries::btnThisAppRoxClick()

@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 
 // Types text key by key, accented letters included.
 inline void typeText(QWidget *widget, const QString &text)
@@ -16,6 +17,15 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+// Shows a window and makes it the active one; offscreen, activation may not come, so only a warning.
+inline void showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the window did not become active");
 }
 
 // Records the message boxes shown while it lives, instead of showing them.

@@ -109,10 +109,7 @@ TfContemporaries &TestEditing::openWindow()
         questions.append(question);
         return true;
     });
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("the window did not become active");
+    showActive(m_window.get());
     return *m_window;
 }
 

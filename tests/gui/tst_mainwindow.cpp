@@ -97,10 +97,7 @@ void TestMainWindow::cleanup()
 TfContemporaries &TestMainWindow::openWindow()
 {
     m_window = std::make_unique<TfContemporaries>();
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("the window did not become active");
+    showActive(m_window.get());
     return *m_window;
 }
 
