@@ -2,6 +2,7 @@
 // Figures for bench/run: the timeline over a big answer, on the offscreen platform.
 //   chart_bench     prints one "name: value" line per figure, medians of several runs
 #include "ChartExport.h"
+#include "RecordFormat.h"
 #include "TimelineView.h"
 #include "TimelineWindow.h"
 
@@ -66,7 +67,7 @@ TimelineAnswer syntheticAnswer(int count)
             ResultLine(name, QByteArray::number(birth), QByteArray::number(death)));
     }
     const ResultLine &chosen = lists[3][lists[3].size() / 2];
-    const YearSpan span{chosen.birth().toInt(), chosen.death().toInt()};
+    const YearSpan span{yearValue(chosen.birth()), yearValue(chosen.death())};
     return artistTimelineAnswer(ArtistCategory::Musicians, chosen.name(), span, lists);
 }
 

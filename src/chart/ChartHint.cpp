@@ -8,9 +8,6 @@
 
 namespace {
 
-// Far more than a hint shows.
-constexpr qsizetype MaxNameBytes = 512;
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ChartHint", text);

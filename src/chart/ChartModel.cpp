@@ -10,9 +10,6 @@
 
 namespace {
 
-// Far more than a bar or a hint shows.
-constexpr qsizetype MaxNameBytes = 512;
-
 // Birth year, else the death year (the bar ends there), else after everything.
 qint64 sortYear(const ChartRow &row)
 {

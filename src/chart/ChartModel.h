@@ -13,6 +13,9 @@
 // that is not a whole number stays unknown here (the query counted it as 0) so the chart can
 // show it as not given. Categories can be switched off; "shown" rows are those left on.
 
+// Far more of a name than a bar or a hint shows.
+inline constexpr qsizetype MaxNameBytes = 512;
+
 struct ChartRow
 {
     ArtistCategory category = ArtistCategory::Authors;

@@ -126,28 +126,30 @@ QRectF lineLabelRect(const ChartLayout &layout, qreal x, const QString &text, bo
     return QRectF(left ? x - LabelPad - width : x + LabelPad, axis.top(), width, axis.height() - 1);
 }
 
-QString yearLabel(const ChartLayout &layout)
+// A line's label: its text and its box over the axis.
+struct LineLabel
 {
-    return QString::number(layout.model().answer().span.toYear);
+    QString text;
+    QRectF box;
+};
+
+// The year line's label left of it, the cursor's right of it; both hide the axis labels they
+// meet. Worked out once per picture, as the cursor's count goes over every shown row.
+LineLabel yearLineLabel(const ChartLayout &layout)
+{
+    if (!layout.yearLineX())
+        return {};
+    const QString text = QString::number(layout.model().answer().span.toYear);
+    return {text, lineLabelRect(layout, *layout.yearLineX(), text, true)};
 }
 
-QString cursorLabel(const ChartLayout &layout, qint64 year)
-{
-    return ChartHint::cursorText(year, layout.model().aliveIn(year));
-}
-
-// The year line's label left of it, the cursor's right of it; both hide the axis labels they meet.
-QRectF yearLabelRect(const ChartLayout &layout)
-{
-    return layout.yearLineX() ? lineLabelRect(layout, *layout.yearLineX(), yearLabel(layout), true) : QRectF();
-}
-
-QRectF cursorLabelRect(const ChartLayout &layout, const ChartDecorations &decorations)
+LineLabel cursorLineLabel(const ChartLayout &layout, const ChartDecorations &decorations)
 {
     if (!decorations.cursorYear)
         return {};
-    const qreal x = layout.xOf(double(*decorations.cursorYear) + 0.5);
-    return lineLabelRect(layout, x, cursorLabel(layout, *decorations.cursorYear), false);
+    const qint64 year = *decorations.cursorYear;
+    const QString text = ChartHint::cursorText(year, layout.model().aliveIn(year));
+    return {text, lineLabelRect(layout, layout.xOf(double(year) + 0.5), text, false)};
 }
 
 void paintLabel(QPainter &painter, const QRectF &box, const QString &text)
@@ -179,16 +181,17 @@ void paintLines(QPainter &painter, const ChartLayout &layout, const ChartDecorat
 }
 
 // The year line's year at the foot of the plot; the cursor's year and count over the axis.
-void paintLineLabels(QPainter &painter, const ChartLayout &layout, const ChartDecorations &decorations)
+void paintLineLabels(QPainter &painter, const ChartLayout &layout, const LineLabel &yearLabel,
+                     const LineLabel &cursorLabel)
 {
     painter.setFont(layout.options().font);
-    if (layout.yearLineX()) {
+    if (!yearLabel.text.isEmpty()) {
         painter.setPen(ChartPalette::yearLine());
-        paintLabel(painter, yearLabelRect(layout), yearLabel(layout));
+        paintLabel(painter, yearLabel.box, yearLabel.text);
     }
-    if (decorations.cursorYear) {
+    if (!cursorLabel.text.isEmpty()) {
         painter.setPen(ChartPalette::cursor());
-        paintLabel(painter, cursorLabelRect(layout, decorations), cursorLabel(layout, *decorations.cursorYear));
+        paintLabel(painter, cursorLabel.box, cursorLabel.text);
     }
 }
 
@@ -220,8 +223,10 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
         paintTitle(painter, layout);
     paintLegend(painter, layout);
     const QRectF plotAndAxis = layout.plotRect().united(layout.axisRect());
+    const LineLabel yearLabel = yearLineLabel(layout);
+    const LineLabel cursorLabel = cursorLineLabel(layout, decorations);
     painter.setClipRect(plotAndAxis);
-    paintAxis(painter, layout, {yearLabelRect(layout), cursorLabelRect(layout, decorations)});
+    paintAxis(painter, layout, {yearLabel.box, cursorLabel.box});
     painter.setClipRect(layout.plotRect());
     paintSpan(painter, layout);
     if (layout.density()) {
@@ -236,6 +241,6 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
         paintNames(painter, layout);
     }
     painter.setClipRect(plotAndAxis);
-    paintLineLabels(painter, layout, decorations);
+    paintLineLabels(painter, layout, yearLabel, cursorLabel);
     painter.restore();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChartStyle.h"
+
 #include <QtCore/QPointF>
 #include <QtCore/QSizeF>
 
@@ -13,7 +15,7 @@ struct ChartViewport
 {
     double fromYear = 0;
     double toYear = 100;
-    double rowPitch = 20; // pixels per row
+    double rowPitch = ChartStyle::RowPitch; // pixels per row
     double topRow = 0; // the row at the plot's top edge, fractional
 
     double xOf(double year, double plotWidth) const { return (year - fromYear) / (toYear - fromYear) * plotWidth; }

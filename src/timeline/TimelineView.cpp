@@ -33,18 +33,21 @@ TimelineView::TimelineView(QWidget *parent)
     updateDescription();
 }
 
-ChartLayout TimelineView::chartLayout() const
+ChartOptions TimelineView::chartOptions() const
 {
     ChartOptions options;
     options.font = font();
-    return ChartLayout(m_model, m_viewport, size(), options);
+    return options;
+}
+
+ChartLayout TimelineView::chartLayout() const
+{
+    return ChartLayout(m_model, m_viewport, size(), chartOptions());
 }
 
 QSizeF TimelineView::plotSize() const
 {
-    ChartOptions options;
-    options.font = font();
-    return ChartLayout::plotRectFor(m_model, size(), options).size();
+    return ChartLayout::plotRectFor(m_model, size(), chartOptions()).size();
 }
 
 void TimelineView::setAnswer(const TimelineAnswer &answer)
@@ -134,6 +137,8 @@ void TimelineView::setCategoryEnabled(ArtistCategory category, bool enabled)
 
 void TimelineView::setCursorYear(qint64 year)
 {
+    if (m_cursorYear == year)
+        return;
     m_cursorYear = year;
     updateDescription();
     update();

@@ -52,6 +52,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    ChartOptions chartOptions() const;
     QSizeF plotSize() const;
     QPointF plotAnchor() const;
     void setViewport(const ChartViewport &viewport);

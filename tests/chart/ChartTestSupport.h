@@ -10,14 +10,22 @@
 #include <QtCore/QByteArrayList>
 
 // Records as "Category|Name;Birth;Death;", e.g. "Musicians|Johann Sebastian Bach;1685;1750;".
+inline ArtistCategory recordCategory(const QByteArray &record)
+{
+    return categoryFromText(QString::fromLatin1(record.first(record.indexOf('|')))).value();
+}
+
+inline QByteArrayView recordLine(const QByteArray &record)
+{
+    return QByteArrayView(record).sliced(record.indexOf('|') + 1);
+}
+
 inline ResultLists resultLists(const QByteArrayList &records)
 {
     ResultLists lists;
     for (const QByteArray &record : records) {
-        const qsizetype bar = record.indexOf('|');
-        const auto category = categoryFromText(QString::fromLatin1(record.first(bar)));
-        const QByteArrayView line = QByteArrayView(record).sliced(bar + 1);
-        lists[std::size_t(categoryIndex(category.value()))].append(
+        const QByteArrayView line = recordLine(record);
+        lists[std::size_t(categoryIndex(recordCategory(record)))].append(
             ResultLine(ExtractField(1, line), ExtractField(2, line), ExtractField(3, line)));
     }
     return lists;
@@ -26,12 +34,10 @@ inline ResultLists resultLists(const QByteArrayList &records)
 // An artist query for the first record: its category, name and years as the span.
 inline TimelineAnswer artistAnswer(const QByteArrayList &records)
 {
-    const ResultLists lists = resultLists(records);
     const QByteArray &first = records.first();
-    const auto category = categoryFromText(QString::fromLatin1(first.first(first.indexOf('|')))).value();
-    const QByteArrayView line = QByteArrayView(first).sliced(first.indexOf('|') + 1);
+    const QByteArrayView line = recordLine(first);
     const YearSpan span{yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
-    return artistTimelineAnswer(category, ExtractField(1, line), span, lists);
+    return artistTimelineAnswer(recordCategory(first), ExtractField(1, line), span, resultLists(records));
 }
 
 // Text 7 pixels a character, 8 in bold: name places that need no fonts.
