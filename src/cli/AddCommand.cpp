@@ -26,19 +26,23 @@ int runAdd(Invocation &invocation)
     const QStringList &args = invocation.arguments;
     const ArtistCategory category = categoryArgument(args[0]);
     const QString file = listFileName(category);
-    const RecordCheck check = checkNewRecord(args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+    // Kept alive here: the checked record's name is a view into them.
+    const QByteArray name = args[1].toUtf8();
+    const QByteArray birth = args[2].toUtf8();
+    const QByteArray death = args[3].toUtf8();
+    const RecordCheck check = checkNewRecord(name, birth, death);
     const QStringList others = check.record ? otherRecordsOf(category, *check.record) : QStringList();
-    const AddOutcome outcome = addArtist(category, args[1].toUtf8(), args[2].toUtf8(), args[3].toUtf8());
+    const AddOutcome outcome = addArtist(category, name, birth, death);
     if (outcome.refusal) {
         invocation.console.report(VelmoraConst::message(outcome.refusal));
         return Failure;
     }
-    const QString name = QString::fromUtf8(outcome.name);
+    const QString stored = QString::fromUtf8(outcome.name);
     if (outcome.alreadyThere) {
-        invocation.console.print(VelmoraConst::message(VelmoraConst::RecordAlreadyThere).arg(name, file) + u'\n');
+        invocation.console.print(VelmoraConst::message(VelmoraConst::RecordAlreadyThere).arg(stored, file) + u'\n');
         return Success;
     }
-    invocation.console.print(VelmoraConst::message(VelmoraConst::RecordInserted).arg(name) + u'\n');
+    invocation.console.print(VelmoraConst::message(VelmoraConst::RecordInserted).arg(stored) + u'\n');
     if (!others.isEmpty())
         invocation.console.report(QStringLiteral("warning: %1 now has another record of that name: %2; correct "
                                                  "the wrong one with velmora-cli edit or remove")

@@ -47,8 +47,8 @@ int runChart(Invocation &invocation)
     const QString file = invocation.isSet("output") ? invocation.value("output") : invocation.value("o");
     if (file.isEmpty())
         chartUsage();
-    bool ok = false;
-    const int width = invocation.isSet("width") ? invocation.value("width").toInt(&ok) : (ok = true, DefaultWidth);
+    bool ok = true;
+    const int width = invocation.isSet("width") ? invocation.value("width").toInt(&ok) : DefaultWidth;
     if (!ok)
         throw UsageFailure{QStringLiteral("--width takes a number of pixels")};
     bool allRead = true;
