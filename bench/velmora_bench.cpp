@@ -123,14 +123,14 @@ void queryFigures(int runs)
         timer.start();
         {
             ResultLists results;
-            query.fillAll({Year, Year}, results);
+            throwFirstFailure(query.fillAll({Year, Year}, results), results);
             hits = hitCount(results);
         }
         years.push_back(elapsedMs(timer));
         timer.start();
         {
             ResultLists results;
-            query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results);
+            throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
         }
         artists.push_back(elapsedMs(timer));
         yearRatios.push_back(years.back() / floors.back());

@@ -86,19 +86,14 @@ QByteArray recordText(QByteArrayView line)
 
 bool fillReadable(YearSpan span, QueryResults &results, Console &console)
 {
-    ContemporariesQuery query;
+    const QueryFailures failures = ContemporariesQuery().fillAll(span, results.lists);
     bool all = true;
     for (const ArtistCategory category : AllCategories) {
         const std::size_t index = std::size_t(categoryIndex(category));
-        results.read[index] = true;
-        if (!QFileInfo::exists(listFileName(category)))
-            continue;
-        try {
-            query.fill(category, span, results.lists[index]);
-        } catch (const ListFileError &error) {
-            results.lists[index].clear();
-            results.read[index] = false;
-            console.report(error.details());
+        // A missing list is an empty one; the query never creates it.
+        results.read[index] = !failures[index] || !QFileInfo::exists(listFileName(category));
+        if (!results.read[index]) {
+            console.report(failures[index]->details());
             all = false;
         }
     }

@@ -6,6 +6,7 @@
 #include "RecordScanner.h"
 
 #include <algorithm>
+#include <future>
 
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
     : m_nameSize(name.size())
@@ -20,12 +21,20 @@ QString ResultLine::text() const
     return decodeListText(m_text);
 }
 
-YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView name)
+YearSpan ListScan::artistSpan(ArtistCategory category, QByteArrayView name)
 {
     // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
-    m_buffer.read(listFileName(category));
-    const RecordFields fields = lastRecordNamed(m_buffer.text(), name);
-    return {yearValue(fields.birth), yearValue(fields.death)};
+    YearSpan span;
+    m_reader.open(listFileName(category));
+    for (QByteArrayView piece; m_reader.next(piece);) {
+        const bool cutShort = forEachRecord(piece, [&](const RecordFields &fields) {
+            if (fields.name == name)
+                span = {yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)};
+        });
+        if (cutShort)
+            break; // a NUL ends the list
+    }
+    return span;
 }
 
 namespace {
@@ -35,7 +44,7 @@ constexpr qsizetype HitBlockSize = 256 * 1024;
 
 } // namespace
 
-ResultLine ContemporariesQuery::hit(const RecordFields &fields)
+ResultLine ListScan::hit(const RecordFields &fields)
 {
     const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
     if (m_hits.isEmpty() || m_hits.size() - m_hitsUsed < size + 1) {
@@ -59,20 +68,50 @@ ResultLine ContemporariesQuery::hit(const RecordFields &fields)
                       fields.birth.size());
 }
 
-void ContemporariesQuery::fill(ArtistCategory category, YearSpan span, ResultList &results)
+void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
-    m_buffer.read(listFileName(category));
     const bool photographers = category == ArtistCategory::Photographers;
-    forEachRecord(m_buffer.text(), [&](const RecordFields &fields) {
-        if (spanMatchesDeath(photographers, span, yearValue(fields.death), [&] { return yearValue(fields.birth); }))
-            results.append(hit(fields));
-    });
+    m_reader.open(listFileName(category));
+    for (QByteArrayView piece; m_reader.next(piece);) {
+        const bool cutShort = forEachRecord(piece, [&](const RecordFields &fields) {
+            if (spanMatches(photographers, span, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)))
+                results.append(hit(fields));
+        });
+        if (cutShort)
+            break; // a NUL ends the list
+    }
 }
 
-void ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
+QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
 {
-    for (const ArtistCategory category : AllCategories)
-        fill(category, span, results[std::size_t(categoryIndex(category))]);
+    // Reading and scanning are both bound by one processor, so a second one halves the wait.
+    constexpr std::size_t Half = CategoryCount / 2;
+    QueryFailures failures;
+    const auto fillRange = [&](ListScan &scan, std::size_t from, std::size_t to) {
+        for (std::size_t index = from; index < to; ++index) {
+            try {
+                scan.fill(AllCategories[index], span, results[index]);
+            } catch (const ListFileError &error) {
+                results[index].clear();
+                failures[index] = error;
+            }
+        }
+    };
+    std::future<void> secondHalf
+        = std::async(std::launch::async, fillRange, std::ref(m_scans[1]), Half, std::size_t(CategoryCount));
+    fillRange(m_scans[0], 0, Half);
+    secondHalf.get();
+    return failures;
+}
+
+void throwFirstFailure(const QueryFailures &failures, ResultLists &results)
+{
+    const auto first = std::find_if(failures.begin(), failures.end(), [](const auto &f) { return f.has_value(); });
+    if (first == failures.end())
+        return;
+    for (auto index = std::size_t(first - failures.begin()); index < results.size(); ++index)
+        results[index].clear();
+    throw **first;
 }
 
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results)
@@ -82,11 +121,11 @@ void FillListBox(ArtistCategory category, YearSpan span, ResultList &results)
 
 void ShowContemporaries(YearSpan span, ResultLists &results)
 {
-    ContemporariesQuery().fillAll(span, results);
+    throwFirstFailure(ContemporariesQuery().fillAll(span, results), results);
 }
 
 void ShowForArtist(ArtistCategory category, QByteArrayView name, ResultLists &results)
 {
     ContemporariesQuery query;
-    query.fillAll(query.artistSpan(category, name), results);
+    throwFirstFailure(query.fillAll(query.artistSpan(category, name), results), results);
 }

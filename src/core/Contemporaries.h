@@ -2,7 +2,8 @@
 #pragma once
 
 #include "ArtistCategory.h"
-#include "FileBuffer.h"
+#include "ListFileError.h"
+#include "ListReader.h"
 #include "RecordFormat.h"
 
 #include <QtCore/QByteArray>
@@ -11,6 +12,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
@@ -53,28 +55,26 @@ Q_DECLARE_TYPEINFO(ResultLine, Q_RELOCATABLE_TYPE);
 using ResultList = QList<ResultLine>;
 using ResultLists = std::array<ResultList, CategoryCount>;
 
-// The inclusion test from the death year, where that decides for most lines: the birth year is
-// asked for only when needed. Both bounds inclusive.
-template <typename Birth>
-inline bool spanMatchesDeath(bool photographers, YearSpan span, qint32 death, Birth &&birth)
+// The inclusion test, both bounds inclusive: a photographer meets a span his lifetime overlaps;
+// any other artist one that holds his death year, or that he was born by and died after. Both
+// years are known, so it needs no branch.
+inline bool spanMatches(bool photographers, YearSpan span, qint32 birth, qint32 death)
 {
+    const bool bornBy = birth <= span.toYear;
     if (photographers)
-        return death >= span.fromYear && birth() <= span.toYear;
-    if (span.fromYear <= death && death <= span.toYear)
-        return true;
-    return span.toYear <= death && birth() <= span.toYear;
+        return (death >= span.fromYear) & bornBy;
+    return ((span.fromYear <= death) & (death <= span.toYear)) | ((span.toYear <= death) & bornBy);
 }
 
 // Whether a lifetime meets the span under the category's inclusion test.
 inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 birth, qint32 death)
 {
-    return spanMatchesDeath(category == ArtistCategory::Photographers, span, death, [birth] { return birth; });
+    return spanMatches(category == ArtistCategory::Photographers, span, birth, death);
 }
 
-// Runs queries against the list files of the current folder. It keeps only the memory it reads
-// the files into, from one query to the next: faulting in megabytes of fresh memory for every
-// query would cost more than reading the files. The window and the command line hold one each.
-class ContemporariesQuery final
+// Reads list files for queries on one thread: a reader whose buffer is kept from one list to
+// the next, and the block that hits are written into.
+class ListScan final
 {
 public:
     // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
@@ -82,17 +82,37 @@ public:
     YearSpan artistSpan(ArtistCategory category, QByteArrayView name);
     // Appends the hits of the category's list file.
     void fill(ArtistCategory category, YearSpan span, ResultList &results);
-    // fill() for every category in order. A failure leaves the categories before it filled.
-    void fillAll(YearSpan span, ResultLists &results);
 
 private:
     ResultLine hit(const RecordFields &fields);
 
-    FileBuffer m_buffer;
+    ListReader m_reader;
     QByteArray m_hits; // the block the hits are written into, shared with the result lines
     char *m_hitsBase = nullptr; // written through while lines share the block, which never detaches it
     qsizetype m_hitsUsed = 0;
 };
+
+// For each category, the failure that kept its list from being read; none where it was read.
+using QueryFailures = std::array<std::optional<ListFileError>, CategoryCount>;
+
+// Runs queries against the list files of the current folder. The window and the command line
+// hold one each, so their buffers are kept from one query to the next.
+class ContemporariesQuery final
+{
+public:
+    YearSpan artistSpan(ArtistCategory category, QByteArrayView name) { return m_scans[0].artistSpan(category, name); }
+    void fill(ArtistCategory category, YearSpan span, ResultList &results) { m_scans[0].fill(category, span, results); }
+    // fill() for every category, two lists at a time on two threads. A list that cannot be read
+    // is left empty and its failure returned; the other lists are filled all the same.
+    [[nodiscard]] QueryFailures fillAll(YearSpan span, ResultLists &results);
+
+private:
+    std::array<ListScan, 2> m_scans;
+};
+
+// The first failure of a fillAll(), if any, as a sequential run would have met it: the lists
+// after it are emptied and it is raised.
+void throwFirstFailure(const QueryFailures &failures, ResultLists &results);
 
 // The queries as single calls, each with a query of its own.
 void FillListBox(ArtistCategory category, YearSpan span, ResultList &results);

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArrayView>
 #include <QtCore/QtGlobal>
 
+#include <cstring>
 #include <optional>
 
 // One record line, Name;Birth;Death;: how it is cut into fields, how a year field becomes a
@@ -48,6 +49,35 @@ inline qint32 yearValue(QByteArrayView text)
         value = value * 10 + qint32(digit);
     }
     return negative ? -value : value;
+}
+
+// yearValue() for a field inside a buffer with at least nine readable bytes from the field's
+// start, as the pieces of a ListReader have: a year of up to eight digits is read as one word,
+// with no branch that depends on its length.
+inline qint32 yearValueInBuffer(QByteArrayView text)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    constexpr quint64 Zeros = 0x3030303030303030, High = 0xF0F0F0F0F0F0F0F0, Low = 0x0F0F0F0F0F0F0F0F;
+    const char *const p = text.data();
+    const bool negative = !text.isEmpty() && p[0] == '-';
+    const qsizetype digits = text.size() - qsizetype(negative);
+    if (digits < 1 || digits > 8)
+        return yearValue(text);
+    quint64 word;
+    std::memcpy(&word, p + negative, sizeof word);
+    // The digits moved to the word's top, '0' shifted in below them: an eight-digit number.
+    const unsigned shift = unsigned(8 - digits) * 8;
+    word = word << shift | (Zeros & ((quint64(1) << shift) - 1));
+    if (((word & High) | (((word + 0x0606060606060606) & High) >> 4)) != 0x3333333333333333)
+        return yearValue(text); // not all digits: the full rules decide
+    // Neighbours joined pairwise: digits into pairs, pairs into fours, fours into the value.
+    word = (word & Low) * (10 * (1 << 8) + 1) >> 8;
+    word = (word & 0x00FF00FF00FF00FF) * (100 * (1 << 16) + 1) >> 16;
+    const qint32 value = qint32((word & 0x0000FFFF0000FFFF) * (10000 * (quint64(1) << 32) + 1) >> 32);
+    return negative ? -value : value;
+#else
+    return yearValue(text);
+#endif
 }
 
 // The line "Name;Birth;Death;" that an insert writes, appended to a buffer of many.

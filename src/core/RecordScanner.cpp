@@ -18,6 +18,7 @@ void stopMasksPortable(const unsigned char *p, std::size_t blocks, StopMasks *ou
             const unsigned char c = p[i];
             masks.semicolons |= quint64(c == ';') << i;
             masks.ends |= quint64(c == '\r' || c == '\n' || c == '\0') << i;
+            masks.crBeforeLf |= quint64(c == '\r' && p[i + 1] == '\n') << i;
         }
         out[b] = masks;
     }
@@ -33,10 +34,14 @@ void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out)
         StopMasks masks;
         for (int i = 0; i < 4; ++i) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
-            const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)),
-                                              _mm_cmpeq_epi8(chunk, zero));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i + 1));
+            const __m128i crs = _mm_cmpeq_epi8(chunk, cr);
+            const __m128i ends
+                = _mm_or_si128(_mm_or_si128(crs, _mm_cmpeq_epi8(chunk, lf)), _mm_cmpeq_epi8(chunk, zero));
+            const __m128i crBeforeLf = _mm_and_si128(crs, _mm_cmpeq_epi8(after, lf));
             masks.semicolons |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, semicolon)))) << (16 * i);
             masks.ends |= quint64(unsigned(_mm_movemask_epi8(ends))) << (16 * i);
+            masks.crBeforeLf |= quint64(unsigned(_mm_movemask_epi8(crBeforeLf))) << (16 * i);
         }
         out[b] = masks;
     }
@@ -50,12 +55,15 @@ __attribute__((target("avx2"))) void stopMasksWide(const unsigned char *p, std::
         StopMasks masks;
         for (int i = 0; i < 2; ++i) {
             const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i));
+            const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i + 1));
+            const __m256i crs = _mm256_cmpeq_epi8(chunk, cr);
             const __m256i ends
-                = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(chunk, cr), _mm256_cmpeq_epi8(chunk, lf)),
-                                  _mm256_cmpeq_epi8(chunk, zero));
+                = _mm256_or_si256(_mm256_or_si256(crs, _mm256_cmpeq_epi8(chunk, lf)), _mm256_cmpeq_epi8(chunk, zero));
+            const __m256i crBeforeLf = _mm256_and_si256(crs, _mm256_cmpeq_epi8(after, lf));
             masks.semicolons |= quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk, semicolon))))
                 << (32 * i);
             masks.ends |= quint64(unsigned(_mm256_movemask_epi8(ends))) << (32 * i);
+            masks.crBeforeLf |= quint64(unsigned(_mm256_movemask_epi8(crBeforeLf))) << (32 * i);
         }
         out[b] = masks;
     }
@@ -98,18 +106,20 @@ void MaskStream::fill(std::size_t index)
     m_count = ChunkBlocks;
     const std::size_t start = index * BlockSize;
     const std::size_t left = start < m_size ? m_size - start : 0;
-    const std::size_t whole = std::min(left / BlockSize, ChunkBlocks);
+    // A whole block is read from the text only when the byte after it is in the text too.
+    const std::size_t whole = left == 0 ? 0 : std::min((left - 1) / BlockSize, ChunkBlocks);
     stopMasks(m_base + start, whole, m_masks);
     for (std::size_t b = whole; b < ChunkBlocks; ++b)
         m_masks[b] = {};
-    if (whole < ChunkBlocks && left % BlockSize != 0) {
-        const std::size_t part = left % BlockSize;
-        alignas(BlockSize) unsigned char tail[BlockSize] = {};
+    const std::size_t part = std::min(left - whole * BlockSize, BlockSize);
+    if (whole < ChunkBlocks && part != 0) {
+        alignas(BlockSize) unsigned char tail[BlockSize + 1] = {};
         std::memcpy(tail, m_base + start + whole * BlockSize, part);
         stopMasks(tail, 1, &m_masks[whole]);
-        const quint64 inText = (quint64(1) << part) - 1;
+        const quint64 inText = part == BlockSize ? ~quint64(0) : (quint64(1) << part) - 1;
         m_masks[whole].semicolons &= inText;
         m_masks[whole].ends &= inText;
+        m_masks[whole].crBeforeLf &= inText;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QByteArrayView>
 
+#include <bit>
 #include <cstddef>
 
 // Reading a list file's bytes line by line and record by record. Every text given here must be
@@ -16,15 +17,18 @@ namespace RecordScannerDetail {
 inline constexpr std::size_t BlockSize = 64;
 inline constexpr std::size_t ChunkBlocks = 32; // masks made per call: 2 KiB of text
 
-// One bit per byte of a 64-byte block: its semicolons, and the bytes that end a line (CR, LF, NUL).
+// One bit per byte of a 64-byte block: its semicolons, the bytes that end a line (CR, LF, NUL),
+// and the CRs that an LF follows.
 struct StopMasks
 {
     quint64 semicolons = 0;
     quint64 ends = 0;
+    quint64 crBeforeLf = 0;
 };
 
-// The masks of `blocks` whole blocks at p, one way each. The wide one exists where the processor
-// has AVX2; hasWidePath() tells. stopMasks() calls the one chosen for this processor.
+// The masks of `blocks` whole blocks at p, one way each; the byte after the last block is read
+// too. The wide one exists where the processor has AVX2; hasWidePath() tells. stopMasks() calls
+// the one chosen for this processor.
 using MaskFunction = void (*)(const unsigned char *p, std::size_t blocks, StopMasks *out);
 void stopMasksPortable(const unsigned char *p, std::size_t blocks, StopMasks *out);
 void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out);
@@ -61,10 +65,14 @@ private:
     StopMasks m_masks[ChunkBlocks];
 };
 
-// The 64 bits of a mask pair that start at offset in the first block.
-inline quint64 window(quint64 first, quint64 second, unsigned offset)
+// The 64 bits from bit offset (below 128) of the 128-bit value high:low.
+inline quint64 shiftedPair(quint64 low, quint64 high, unsigned offset)
 {
-    return offset == 0 ? first : first >> offset | second << (BlockSize - offset);
+    // Two shifts each way, so that no shift is by 64 or more and nothing depends on a branch.
+    const unsigned inLow = offset & (BlockSize - 1);
+    const quint64 fromLow = low >> inLow | (high << 1) << (BlockSize - 1 - inLow);
+    const quint64 fromHigh = high >> inLow;
+    return offset < BlockSize ? fromLow : fromHigh;
 }
 
 // Where the next line starts after the line end at `at` (a CR LF pair is one end); at itself for
@@ -75,7 +83,7 @@ inline std::size_t afterLineEnd(const unsigned char *base, std::size_t at)
     if (c == '\0')
         return at;
     const std::size_t next = at + 1;
-    return c == '\r' && base[next] == '\n' ? next + 1 : next;
+    return next + std::size_t((c == '\r') & (base[next] == '\n'));
 }
 
 // The record of one line of any length, stop by stop; returns where its line ends.
@@ -100,7 +108,7 @@ bool forEachLine(QByteArrayView text, F &&f)
     std::size_t lineStart = 0;
     for (std::size_t block = 0;; block += BlockSize) {
         for (quint64 ends = masks.block(block / BlockSize).ends; ends != 0; ends &= ends - 1) {
-            const std::size_t at = block + std::size_t(__builtin_ctzll(ends));
+            const std::size_t at = block + std::size_t(std::countr_zero(ends));
             if (at < lineStart)
                 continue; // the LF of a CR LF pair, already passed over
             f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart)));
@@ -112,54 +120,56 @@ bool forEachLine(QByteArrayView text, F &&f)
 }
 
 // forEachLine and the cutting of each line into fields in one pass over the bytes, for the
-// queries that read every line of six files: calls f(fields) for every line. Each line's stops
-// come from a 64-bit window over the block masks: a few bit operations a line, whatever its
-// number of semicolons; a line of 64 bytes or more is cut stop by stop.
+// queries that read every line of six files: calls f(fields) for every line. The lines are
+// found from the block masks' line ends alone, never from the bytes of the line before, so the
+// processor can work on several lines at once. A CR before an LF ends nothing here: the LF ends
+// the line, and the CR, after the last semicolon, is in no field. A line's fields come from a
+// window over two blocks' semicolons; a line of 64 bytes or more is cut stop by stop. Returns
+// true when a NUL cut the text short, as forEachLine does.
 template <typename F>
-void forEachRecord(QByteArrayView text, F &&f)
+bool forEachRecord(QByteArrayView text, F &&f)
 {
     using namespace RecordScannerDetail;
     const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
-    if (!base || base[0] == '\0')
-        return;
+    if (!base)
+        return false;
     const std::size_t nul = std::size_t(text.size());
+    if (base[0] == '\0')
+        return nul != 0;
     MaskStream masks(base, nul + 1);
-    std::size_t lineStart = 0, block = 0;
-    StopMasks current = masks.block(0), following = masks.block(1);
-    for (;;) {
-        const unsigned offset = unsigned(lineStart % BlockSize);
-        const quint64 ends = window(current.ends, following.ends, offset);
-        RecordFields fields;
-        std::size_t at;
-        if (ends != 0) {
-            const unsigned length = unsigned(__builtin_ctzll(ends));
-            quint64 semicolons = window(current.semicolons, following.semicolons, offset);
-            semicolons &= (quint64(1) << length) - 1;
-            const char *const line = text.data() + lineStart;
-            unsigned fieldStart = 0;
-            QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
-            for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
-                const unsigned semicolon = unsigned(__builtin_ctzll(semicolons));
-                *targets[i] = QByteArrayView(line + fieldStart, qsizetype(semicolon - fieldStart));
-                fieldStart = semicolon + 1;
+    std::size_t lineStart = 0;
+    quint64 previousSemicolons = 0;
+    for (std::size_t blockStart = 0;; blockStart += BlockSize) {
+        const StopMasks block = masks.block(blockStart / BlockSize);
+        for (quint64 ends = block.ends & ~block.crBeforeLf; ends != 0; ends &= ends - 1) {
+            const std::size_t at = blockStart + std::size_t(std::countr_zero(ends));
+            const bool textEnds = base[at] == '\0';
+            if (textEnds && at == lineStart)
+                return at != nul; // nothing after the last line end
+            RecordFields fields;
+            const std::size_t length = at - lineStart;
+            if (length < BlockSize) {
+                // The line starts in this block or the one before: its semicolons, from bit 0 on.
+                const unsigned offset = unsigned(lineStart + BlockSize - blockStart);
+                quint64 semicolons = shiftedPair(previousSemicolons, block.semicolons, offset);
+                semicolons &= (quint64(1) << length) - 1;
+                const char *const line = text.data() + lineStart;
+                unsigned fieldStart = 0;
+                QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+                for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
+                    const unsigned semicolon = unsigned(std::countr_zero(semicolons));
+                    *targets[i] = QByteArrayView(line + fieldStart, qsizetype(semicolon - fieldStart));
+                    fieldStart = semicolon + 1;
+                }
+            } else {
+                cutLongRecord(base, lineStart, nul, fields);
             }
-            at = lineStart + length;
-        } else {
-            at = cutLongRecord(base, lineStart, nul, fields);
+            f(fields);
+            if (textEnds)
+                return at != nul;
+            lineStart = at + 1;
         }
-        f(fields);
-        lineStart = afterLineEnd(base, at);
-        if (base[lineStart] == '\0')
-            return;
-        const std::size_t lineBlock = lineStart / BlockSize;
-        if (lineBlock == block + 1) {
-            current = following;
-            following = masks.block(lineBlock + 1);
-        } else if (lineBlock != block) {
-            current = masks.block(lineBlock);
-            following = masks.block(lineBlock + 1);
-        }
-        block = lineBlock;
+        previousSemicolons = block.semicolons;
     }
 }
 

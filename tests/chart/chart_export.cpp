@@ -48,11 +48,11 @@ int main(int argc, char *argv[])
                 return usage();
             const QByteArray name = args[3].toUtf8();
             const YearSpan span = query.artistSpan(*category, name);
-            query.fillAll(span, lists);
+            throwFirstFailure(query.fillAll(span, lists), lists);
             answer = artistTimelineAnswer(*category, name, span, lists);
         } else {
             const qint32 y = yearValue(args[2].toUtf8());
-            query.fillAll({y, y}, lists);
+            throwFirstFailure(query.fillAll({y, y}, lists), lists);
             answer = yearTimelineAnswer(y, lists);
         }
         QString error;

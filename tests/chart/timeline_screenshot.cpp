@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     ContemporariesQuery query;
     const QByteArray name = "Johann Sebastian Bach";
     const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
-    query.fillAll(span, lists);
+    throwFirstFailure(query.fillAll(span, lists), lists);
     TimelineWindow window;
     window.resize(WindowSize);
     window.show();

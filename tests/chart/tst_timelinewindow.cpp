@@ -28,7 +28,7 @@ TimelineAnswer bachAnswer()
     ContemporariesQuery query;
     const QByteArray name = "Johann Sebastian Bach";
     const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
-    query.fillAll(span, lists);
+    throwFirstFailure(query.fillAll(span, lists), lists);
     return artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists);
 }
 

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void artistQuery();
     void unknownArtistGivesYearZero();
     void missingFileStopsAtItsCategory();
+    void fillAllReadsEveryReadableList();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -176,6 +177,25 @@ void TestContemporaries::missingFileStopsAtItsCategory()
         QCOMPARE(results[i].size(), 4);
     for (std::size_t i = 3; i < 6; ++i)
         QVERIFY(results[i].isEmpty());
+}
+
+void TestContemporaries::fillAllReadsEveryReadableList()
+{
+    // One failure in each half of the lists, which are read two at a time.
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    QVERIFY(QFile::remove(QStringLiteral("Poets.txt")));
+    QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
+
+    ResultLists results;
+    const QueryFailures failures = ContemporariesQuery().fillAll({120, 120}, results);
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t index = std::size_t(categoryIndex(category));
+        const bool missing = category == ArtistCategory::Poets || category == ArtistCategory::Musicians;
+        QCOMPARE(failures[index].has_value(), missing);
+        if (missing)
+            QVERIFY(failures[index]->message().contains(listFileName(category)));
+        QCOMPARE(results[index].size(), missing ? 0 : 4);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContemporaries)

@@ -6,6 +6,28 @@
 
 #include <QtTest/QtTest>
 
+namespace {
+
+// forEachRecord must find the lines forEachLine finds and cut each as ExtractField does, and say
+// whether a NUL cut the text short as forEachLine says it.
+void compareRecordsWithLines(const QByteArray &text)
+{
+    QByteArrayList lines;
+    const bool linesCut = forEachLine(text, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
+    QByteArrayList records;
+    const bool recordsCut = forEachRecord(text, [&](const RecordFields &fields) {
+        records.append(fields.name.toByteArray() + '|' + fields.birth.toByteArray() + '|' + fields.death.toByteArray());
+    });
+    QByteArrayList expected;
+    for (const QByteArray &line : lines)
+        expected.append(ExtractField(1, line).toByteArray() + '|' + ExtractField(2, line).toByteArray() + '|'
+                        + ExtractField(3, line).toByteArray());
+    QCOMPARE(records, expected);
+    QCOMPARE(recordsCut, linesCut);
+}
+
+} // namespace
+
 class TestRecordFields : public QObject
 {
     Q_OBJECT
@@ -111,6 +133,11 @@ void TestRecordFields::yearValue_data()
     QTest::newRow("zero") << QByteArray("0") << 0;
     QTest::newRow("minus zero") << QByteArray("-0") << 0;
     QTest::newRow("double prefix") << QByteArray("$0x1") << 0;
+    QTest::newRow("eight digits") << QByteArray("12345678") << 12345678;
+    QTest::newRow("eight digits, negative") << QByteArray("-99999999") << -99999999;
+    QTest::newRow("nine digits") << QByteArray("123456789") << 123456789;
+    QTest::newRow("colon after digits") << QByteArray("19:") << 0;
+    QTest::newRow("slash between digits") << QByteArray("1/2") << 0;
 }
 
 void TestRecordFields::yearValue()
@@ -118,6 +145,10 @@ void TestRecordFields::yearValue()
     QFETCH(QByteArray, text);
     QFETCH(qint32, value);
     QCOMPARE(::yearValue(text), value);
+
+    // The word-at-a-time reading, with digits after the field that it must not take in.
+    const QByteArray buffer = text + "99999999;";
+    QCOMPARE(yearValueInBuffer(QByteArrayView(buffer).first(text.size())), value);
 }
 
 void TestRecordFields::lineReading_data()
@@ -140,6 +171,9 @@ void TestRecordFields::lineReading_data()
     QTest::newRow("nul ends text") << QByteArray("a\r\nb\0c\r\nd\r\n", 11) << QByteArrayList{"a", "b"} << true;
     QTest::newRow("nul first") << QByteArray("\0a", 2) << QByteArrayList{} << true;
     QTest::newRow("nul after break") << QByteArray("a\n\0b", 4) << QByteArrayList{"a"} << true;
+    QTest::newRow("records, crlf") << QByteArray("A;1;2;\r\nB;3;4\r\n") << QByteArrayList{"A;1;2;", "B;3;4"} << false;
+    QTest::newRow("cr before nul") << QByteArray("A;1;2;\r\0B;3;4;", 14) << QByteArrayList{"A;1;2;"} << true;
+    QTest::newRow("semicolons after a cr") << QByteArray("A;1\r;2;\n") << QByteArrayList{"A;1", ";2;"} << false;
     QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf"
                                                         "a;1;2;\n")
                                           << QByteArrayList{"\xef\xbb\xbf"
@@ -159,6 +193,9 @@ void TestRecordFields::lineReading()
     const bool cut = forEachLine(bytes, [&](QByteArrayView line) { read.append(line.toByteArray()); });
     QCOMPARE(read, lines);
     QCOMPARE(cut, cutAtNul);
+    compareRecordsWithLines(bytes);
+    if (QTest::currentTestFailed())
+        return;
 
     const ListText text(bytes);
     read.clear();
@@ -190,6 +227,7 @@ void TestRecordFields::stopMasksAgree()
     for (std::size_t b = 0; b < blocks; ++b) {
         QCOMPARE(sse2[b].semicolons, portable[b].semicolons);
         QCOMPARE(sse2[b].ends, portable[b].ends);
+        QCOMPARE(sse2[b].crBeforeLf, portable[b].crBeforeLf);
         QCOMPARE(chosen[b].ends, portable[b].ends);
     }
     if (!hasWidePath())
@@ -198,6 +236,7 @@ void TestRecordFields::stopMasksAgree()
     for (std::size_t b = 0; b < blocks; ++b) {
         QCOMPARE(wide[b].semicolons, portable[b].semicolons);
         QCOMPARE(wide[b].ends, portable[b].ends);
+        QCOMPARE(wide[b].crBeforeLf, portable[b].crBeforeLf);
     }
 }
 
@@ -208,7 +247,8 @@ void TestRecordFields::recordsAcrossBlocks_data()
 
     // Lines that end just before, on and after a 64-byte block's edge, and lines longer than one.
     for (const int length : {1, 50, 55, 56, 57, 58, 62, 63, 64, 70, 130}) {
-        for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")})
+        for (const QByteArray &end :
+             {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"), QByteArray("\r\r\n"), QByteArray("\n\r")})
             QTest::addRow("name of %d, end %d", length, int(end.size() * 10 + end.back())) << length << end;
     }
 }
@@ -223,18 +263,11 @@ void TestRecordFields::recordsAcrossBlocks()
             + QByteArray::number(-i) + ";x;" + (i % 5 == 0 ? QByteArray() : QByteArray("y;")) + lineEnd;
     text += "last;1"; // no end, no third field
 
-    QByteArrayList lines;
-    forEachLine(text, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
-    QCOMPARE(lines.size(), 41);
-    qsizetype record = 0;
-    forEachRecord(text, [&](const RecordFields &fields) {
-        QVERIFY(record < lines.size());
-        const QByteArray &line = lines[record++];
-        QCOMPARE(fields.name.toByteArray(), ExtractField(1, line).toByteArray());
-        QCOMPARE(fields.birth.toByteArray(), ExtractField(2, line).toByteArray());
-        QCOMPARE(fields.death.toByteArray(), ExtractField(3, line).toByteArray());
-    });
-    QCOMPARE(record, lines.size());
+    qsizetype lines = 0;
+    forEachLine(text, [&](QByteArrayView) { ++lines; });
+    const bool endHoldsEmptyLine = lineEnd == "\r\r\n" || lineEnd == "\n\r";
+    QCOMPARE(lines, endHoldsEmptyLine ? 81 : 41);
+    compareRecordsWithLines(text);
 }
 
 void TestRecordFields::joinWritesCrLfAfterEveryLine()
