@@ -2,7 +2,9 @@
 // The contemporaries query: the inclusion tests, the result lines, and failures part-way.
 #include "Contemporaries.h"
 #include "ListFileError.h"
+#include "ListReader.h"
 #include "RecordFormat.h"
+#include "RecordScanner.h"
 #include "TestSupport.h"
 
 #include <QtTest/QtTest>
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void unknownArtistGivesYearZero();
     void missingFileStopsAtItsCategory();
     void fillAllReadsEveryReadableList();
+    void piecesHoldWholeLines_data();
+    void piecesHoldWholeLines();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -196,6 +200,53 @@ void TestContemporaries::fillAllReadsEveryReadableList()
             QVERIFY(failures[index]->message().contains(listFileName(category)));
         QCOMPARE(results[index].size(), missing ? 0 : 4);
     }
+}
+
+void TestContemporaries::piecesHoldWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Lists larger than a piece (128 KiB), so lines are cut across the pieces' edges.
+    const QByteArray record = "Name of some length;1685;1750;";
+    QTest::newRow("crlf") << (record + "\r\n").repeated(10000);
+    QTest::newRow("lf") << (record + "\n").repeated(10000);
+    QTest::newRow("cr only") << (record + "\r").repeated(10000);
+    QTest::newRow("no end at all") << QByteArray(300'000, 'x') + ";1;2;";
+    QTest::newRow("line longer than a piece")
+        << (record + "\r\n").repeated(3000) + QByteArray(200'000, 'y') + ";3;4;\r\n" + (record + "\r\n").repeated(3000);
+    QTest::newRow("nul in the second piece")
+        << (record + "\n").repeated(6000) + QByteArray("Cut;1;2;\0\n", 10) + (record + "\n").repeated(10);
+}
+
+void TestContemporaries::piecesHoldWholeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFile file(QStringLiteral("Authors.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    // The pieces, end to end, are the file; each but the last ends after a line end.
+    ListReader reader;
+    reader.open(file.fileName());
+    QByteArray joined;
+    QByteArrayList records;
+    bool cut = false;
+    for (QByteArrayView piece; !cut && reader.next(piece);) {
+        if (joined.size() + piece.size() < bytes.size()) {
+            const char last = piece.back();
+            QVERIFY(last == '\n' || (last == '\r' && bytes[joined.size() + piece.size()] != '\n'));
+        }
+        joined += piece;
+        cut = forEachRecord(piece, [&](const RecordFields &fields) { records.append(fields.name.toByteArray()); });
+    }
+    QByteArrayList wholeRecords;
+    const bool wholeCut
+        = forEachRecord(bytes, [&](const RecordFields &fields) { wholeRecords.append(fields.name.toByteArray()); });
+    QCOMPARE(cut, wholeCut);
+    QCOMPARE(records, wholeRecords);
+    if (!cut)
+        QCOMPARE(joined, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestContemporaries)

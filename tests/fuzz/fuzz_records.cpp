@@ -100,17 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             mismatch("ListText line");
     }
 
-    // Every way of making the stop masks gives the plain one's bits.
+    // Every way of making the stop masks gives the plain one's bits. They read the byte after the
+    // last block, the NUL that ends the QByteArray's bytes.
     {
         using namespace RecordScannerDetail;
         const std::size_t blocks = size / BlockSize;
+        const auto *const start = reinterpret_cast<const unsigned char *>(bytes.constData());
         std::vector<StopMasks> plain(blocks), sse2(blocks), chosen(blocks);
-        stopMasksPortable(data, blocks, plain.data());
-        stopMasksSse2(data, blocks, sse2.data());
-        stopMasks(data, blocks, chosen.data());
+        stopMasksPortable(start, blocks, plain.data());
+        stopMasksSse2(start, blocks, sse2.data());
+        stopMasks(start, blocks, chosen.data());
+        const auto same = [](const StopMasks &a, const StopMasks &b) {
+            return a.semicolons == b.semicolons && a.ends == b.ends && a.crBeforeLf == b.crBeforeLf;
+        };
         for (std::size_t b = 0; b < blocks; ++b) {
-            if (sse2[b].semicolons != plain[b].semicolons || sse2[b].ends != plain[b].ends
-                || chosen[b].semicolons != plain[b].semicolons || chosen[b].ends != plain[b].ends)
+            if (!same(sse2[b], plain[b]) || !same(chosen[b], plain[b]))
                 mismatch("stopMasks");
         }
     }
@@ -141,6 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string field = modelField(2, line);
         if (yearValue(field) != modelYear(field))
             mismatch("YearValue field");
+        const std::string buffered = field + "99999999;"; // digits after it must stay out
+        if (yearValueInBuffer(QByteArrayView(buffered.data(), qsizetype(field.size()))) != modelYear(field))
+            mismatch("yearValueInBuffer field");
     }
 
     // Valid UTF-8 is what Qt's own decoder takes without an error.
