@@ -118,14 +118,16 @@ void TfContemporaries::ResetControls(const QWidget *keep)
 void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
                                           QByteArrayView name)
 {
-    // Category by category, so a failing list leaves the lists before it filled.
+    // Shown category by category, so a failing list leaves the lists before it filled.
     ResultLists found;
+    const QueryFailures failures = m_query.fillAll(span, found);
     for (const ArtistCategory each : AllCategories) {
+        const std::size_t index = std::size_t(categoryIndex(each));
         ResultListModel *model = results(each);
         model->setQuery(kind, span);
-        ResultList &hits = found[std::size_t(categoryIndex(each))];
-        m_query.fill(each, span, hits);
-        model->append(hits);
+        if (failures[index])
+            throw *failures[index];
+        model->append(found[index]);
     }
     m_answer = kind == ResultListModel::Query::Artist ? artistTimelineAnswer(category, name, span, found)
                                                       : yearTimelineAnswer(span.toYear, found);
