@@ -55,9 +55,9 @@ Q_DECLARE_TYPEINFO(ResultLine, Q_RELOCATABLE_TYPE);
 using ResultList = QList<ResultLine>;
 using ResultLists = std::array<ResultList, CategoryCount>;
 
-// The inclusion test, both bounds inclusive: a photographer meets a span his lifetime overlaps;
-// any other artist one that holds his death year, or that he was born by and died after. Both
-// years are known, so it needs no branch.
+// The inclusion test, both bounds inclusive: a photographer meets a span that the lifetime
+// overlaps; any other artist one that holds the death year, or whose last year the lifetime
+// holds. Both years are known, so it needs no branch.
 inline bool spanMatches(bool photographers, YearSpan span, qint32 birth, qint32 death)
 {
     const bool bornBy = birth <= span.toYear;

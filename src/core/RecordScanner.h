@@ -75,17 +75,6 @@ inline quint64 shiftedPair(quint64 low, quint64 high, unsigned offset)
     return offset < BlockSize ? fromLow : fromHigh;
 }
 
-// Where the next line starts after the line end at `at` (a CR LF pair is one end); at itself for
-// a NUL. The text ends where this lands on a NUL.
-inline std::size_t afterLineEnd(const unsigned char *base, std::size_t at)
-{
-    const unsigned char c = base[at];
-    if (c == '\0')
-        return at;
-    const std::size_t next = at + 1;
-    return next + std::size_t((c == '\r') & (base[next] == '\n'));
-}
-
 // The record of one line of any length, stop by stop; returns where its line ends.
 std::size_t cutLongRecord(const unsigned char *base, std::size_t start, std::size_t nul, RecordFields &fields);
 
@@ -107,14 +96,18 @@ bool forEachLine(QByteArrayView text, F &&f)
     MaskStream masks(base, nul + 1);
     std::size_t lineStart = 0;
     for (std::size_t block = 0;; block += BlockSize) {
-        for (quint64 ends = masks.block(block / BlockSize).ends; ends != 0; ends &= ends - 1) {
+        // As in forEachRecord, an LF after a CR ends the line, found from the masks alone.
+        const StopMasks stops = masks.block(block / BlockSize);
+        for (quint64 ends = stops.ends & ~stops.crBeforeLf; ends != 0; ends &= ends - 1) {
             const std::size_t at = block + std::size_t(std::countr_zero(ends));
-            if (at < lineStart)
-                continue; // the LF of a CR LF pair, already passed over
-            f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart)));
-            lineStart = afterLineEnd(base, at);
-            if (base[lineStart] == '\0')
-                return lineStart != nul;
+            if (base[at] == '\0') {
+                if (at != lineStart)
+                    f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart)));
+                return at != nul;
+            }
+            const bool afterCr = at != lineStart && base[at] == '\n' && base[at - 1] == '\r';
+            f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart - afterCr)));
+            lineStart = at + 1;
         }
     }
 }
