@@ -42,7 +42,18 @@ public:
 
 private:
     void cutWholeLines();
-    std::size_t firstSemicolon(std::size_t start, std::size_t stop) const;
+    // Where the first semicolon at or after start is, if before stop; stop when there is none.
+    std::size_t firstSemicolon(std::size_t start, std::size_t stop) const
+    {
+        if (stop - start >= BlockSize)
+            return firstSemicolonFar(start, stop);
+        const std::size_t block = start / BlockSize;
+        const quint64 semicolons
+            = window(m_masks[block].semicolons, m_masks[block + 1].semicolons, unsigned(start % BlockSize))
+            & ((quint64(1) << (stop - start)) - 1);
+        return semicolons == 0 ? stop : start + std::size_t(__builtin_ctzll(semicolons));
+    }
+    std::size_t firstSemicolonFar(std::size_t start, std::size_t stop) const;
     void scanBlock(std::size_t base, std::size_t limit, StopMasks masks);
     void appendName(std::size_t from, std::size_t size);
     void endLine();
@@ -93,20 +104,14 @@ void NameCutter::feed(QByteArrayView chunk)
     }
 }
 
-// Where the first semicolon at or after start is, if before stop; stop when there is none.
-std::size_t NameCutter::firstSemicolon(std::size_t start, std::size_t stop) const
+// firstSemicolon() for a line of a block or more.
+std::size_t NameCutter::firstSemicolonFar(std::size_t start, std::size_t stop) const
 {
-    const std::size_t block = start / BlockSize;
-    const unsigned offset = unsigned(start % BlockSize);
-    if (stop - start < BlockSize) {
-        const quint64 semicolons = window(m_masks[block].semicolons, m_masks[block + 1].semicolons, offset)
-            & ((quint64(1) << (stop - start)) - 1);
-        return semicolons == 0 ? stop : start + std::size_t(__builtin_ctzll(semicolons));
-    }
-    quint64 semicolons = m_masks[block].semicolons & (~quint64(0) << offset);
-    for (std::size_t b = block; b * BlockSize < stop; semicolons = m_masks[++b].semicolons) {
+    std::size_t block = start / BlockSize;
+    quint64 semicolons = m_masks[block].semicolons & (~quint64(0) << (start % BlockSize));
+    for (; block * BlockSize < stop; semicolons = m_masks[++block].semicolons) {
         if (semicolons != 0)
-            return std::min(stop, b * BlockSize + std::size_t(__builtin_ctzll(semicolons)));
+            return std::min(stop, block * BlockSize + std::size_t(__builtin_ctzll(semicolons)));
     }
     return stop;
 }

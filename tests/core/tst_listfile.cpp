@@ -136,6 +136,8 @@ void TestListFile::loadNamesAcrossChunkEnds_data()
     QTest::newRow("name over two chunks") << QByteArray(FileChunks::ChunkSize + 7, 'n') + ";1;2;\nBach;1;2;\n" << -3;
     QTest::newRow("last line without end") << QByteArray("Bach;1;2;\nByrd;3") << -12;
     QTest::newRow("ends with CR") << QByteArray("Bach;1;2;\r") << -10;
+    QTest::newRow("long names, packed ends") << (QByteArray(4095, 'g') + ";1;2;\n").repeated(40) << -3;
+    QTest::newRow("longer names, plain ends") << (QByteArray(4096, 'w') + ";1;2;\n").repeated(40) << -3;
 }
 
 void TestListFile::loadNamesAcrossChunkEnds()
