@@ -60,16 +60,35 @@ void PageMemory::reserve(std::size_t capacity)
     if (capacity <= m_capacity)
         return;
     // Doubling keeps the moves few when a file grows while it is read; a move copies no bytes.
-    capacity = wholePages(std::max(capacity, 2 * m_capacity));
-    void *grown = m_data
-        ? ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
-        : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (grown == MAP_FAILED)
+    capacity = std::max(capacity, 2 * m_capacity);
+    // Huge pages only fill whole aligned 2 MiB: a buffer of one or more is aligned and rounded to them.
+    const bool huge = capacity >= HugePageSize / 2;
+    capacity = huge ? (capacity + HugePageSize - 1) & ~(HugePageSize - 1) : wholePages(capacity);
+    char *const fresh = mapAligned(capacity, huge ? HugePageSize : 0);
+    if (m_data && ::mremap(m_data, m_capacity, m_capacity, MREMAP_MAYMOVE | MREMAP_FIXED, fresh) == MAP_FAILED) {
+        ::munmap(fresh, capacity);
         throw std::bad_alloc();
-    m_data = static_cast<char *>(grown);
+    }
+    m_data = fresh;
     m_capacity = capacity;
-    if (capacity >= HugePageSize)
-        ::madvise(m_data, capacity, MADV_HUGEPAGE);
+}
+
+char *PageMemory::mapAligned(std::size_t size, std::size_t alignment)
+{
+    void *const mapped
+        = ::mmap(nullptr, size + alignment, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    if (alignment == 0)
+        return static_cast<char *>(mapped);
+    const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (begin + alignment - 1) & ~(alignment - 1);
+    if (aligned > begin)
+        ::munmap(mapped, aligned - begin);
+    if (const std::uintptr_t end = begin + size + alignment; end > aligned + size)
+        ::munmap(reinterpret_cast<void *>(aligned + size), end - aligned - size);
+    ::madvise(reinterpret_cast<void *>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<char *>(aligned);
 }
 
 void PageMemory::shrinkTo(std::size_t size)

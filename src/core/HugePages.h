@@ -30,6 +30,8 @@ public:
     void shrinkTo(std::size_t size);
 
 private:
+    // Fresh memory of size bytes, aligned to alignment (and asking for huge pages) unless it is 0.
+    static char *mapAligned(std::size_t size, std::size_t alignment);
     void release();
 
     char *m_data = nullptr;
