@@ -57,6 +57,7 @@ private Q_SLOTS:
     void loadNamesReadsHandEditedFile();
     void loadNamesAcrossChunkEnds_data();
     void loadNamesAcrossChunkEnds();
+    void loadNamesRefusesListOf4GiB();
     void lookupTakesLastExactMatch_data();
     void lookupTakesLastExactMatch();
     void fileErrors_data();
@@ -165,6 +166,17 @@ void TestListFile::loadNamesAcrossChunkEnds()
     for (const QByteArray &name : expected)
         longest = std::max(longest, name.size());
     QCOMPARE(names.longestName(), longest);
+}
+
+void TestListFile::loadNamesRefusesListOf4GiB()
+{
+    // A sparse file: the refusal comes from its size, before a byte is read.
+    constexpr qint64 FourGiB = qint64(1) << 32;
+    QFile file(Poets);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(FourGiB));
+    file.close();
+    QCOMPARE(failureOf([] { LoadNames(ArtistCategory::Poets); }),
+             openError(Poets, "it holds 4294967296 bytes, more than the 4294967294 a list may hold"));
 }
 
 void TestListFile::lookupTakesLastExactMatch_data()
