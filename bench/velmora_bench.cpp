@@ -211,7 +211,7 @@ void core(const QString &folder, qint64 lines)
 {
     QDir::setCurrent(folder);
     const int runs = runsFor(lines);
-    print("lists_total_mb", megabytes(listsTotalBytes(folder)));
+    print("lists_total_mb", megabytes(listsTotalBytes(QDir::currentPath()))); // folder may be relative
     queryFigures(runs);
     insertFigures(runs);
 }

@@ -16,12 +16,11 @@ namespace {
 // Room to read past a file that grows while it is read.
 constexpr std::size_t GrowthStep = 64 * 1024;
 
-// Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
-// Returns the file's size.
-template <typename Grow>
-std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxSize = std::size_t(-1))
+// Opens a list file for reading; raises the open error when it cannot, or when it holds more
+// than maxSize bytes. Sets size to its size.
+FileDescriptor openWithinSize(const QString &fileName, std::size_t maxSize, std::size_t &size)
 {
-    const FileDescriptor file = openListFileForReading(fileName);
+    FileDescriptor file = openListFileForReading(fileName);
     struct stat status
     {
     };
@@ -32,8 +31,31 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxS
                                         QStringLiteral("it holds %1 bytes, more than the %2 a list may hold")
                                             .arg(qint64(status.st_size))
                                             .arg(maxSize));
+    size = std::size_t(status.st_size);
+    return file;
+}
 
-    std::size_t capacity = std::size_t(status.st_size) + 1; // room to see the end without growing
+// A read() that goes on after a signal; raises the open error on failure.
+std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(file, data, size);
+        if (n >= 0)
+            return std::size_t(n);
+        if (errno != EINTR)
+            throw ListFileError::cannotOpen(fileName, errno);
+    }
+}
+
+// Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
+// Returns the file's size.
+template <typename Grow>
+std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxSize = std::size_t(-1))
+{
+    std::size_t size = 0;
+    const FileDescriptor file = openWithinSize(fileName, maxSize, size);
+
+    std::size_t capacity = size + 1; // room to see the end without growing
     char *data = grow(capacity);
     std::size_t filled = 0;
     for (;;) {
@@ -41,15 +63,10 @@ std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxS
             capacity += GrowthStep;
             data = grow(capacity);
         }
-        const ssize_t n = ::read(file.get(), data + filled, capacity - filled);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ListFileError::cannotOpen(fileName, errno);
-        }
+        const std::size_t n = readSome(file.get(), fileName, data + filled, capacity - filled);
         if (n == 0)
             return filled;
-        filled += std::size_t(n);
+        filled += n;
     }
 }
 
@@ -109,4 +126,20 @@ void FileBuffer::assign(QByteArrayView bytes)
         std::memcpy(m_data.get(), bytes.data(), std::size_t(bytes.size()));
     m_data.get()[bytes.size()] = '\0';
     m_size = std::size_t(bytes.size());
+}
+
+FileChunks::FileChunks(const QString &fileName, std::size_t maxSize)
+    : m_fileName(fileName)
+    , m_file(openWithinSize(fileName, maxSize, m_size))
+    , m_maxSize(maxSize)
+    , m_chunk(new char[ChunkSize + ChunkSlack]()) // no stale bytes past a short chunk
+{ }
+
+QByteArrayView FileChunks::next()
+{
+    const std::size_t n = readSome(m_file.get(), m_fileName, m_chunk.get(), ChunkSize);
+    m_read += n;
+    if (m_read > m_maxSize)
+        throw ListFileError::cannotOpen(m_fileName, EFBIG); // grew while it was read
+    return {m_chunk.get(), qsizetype(n)};
 }

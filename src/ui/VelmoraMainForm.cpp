@@ -17,6 +17,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <thread>
+
 namespace {
 
 constexpr QSize ClientSize(632, 566);
@@ -79,12 +85,15 @@ void TfContemporaries::PrepareMainWindow()
 void TfContemporaries::LoadAllComboBoxes()
 {
     // One list that cannot be read leaves only its own selector empty; its failure and any
-    // other go together into the one report.
+    // other go together into the one report, in category order.
+    for (const CategoryColumn &column : m_columns)
+        column.selector->setNames(NameList()); // the old entries go first
+    std::array<LoadedNames, CategoryCount> loaded = loadAllNames();
     QStringList failures;
     QStringList details;
-    for (const ArtistCategory category : AllCategories) {
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
         try {
-            LoadComboBox(category);
+            LoadComboBox(AllCategories[i], loaded[i]);
         } catch (const ListFileError &error) {
             failures.append(VelmoraApplication::withFullStop(error.message()));
             details.append(error.details());
@@ -94,12 +103,38 @@ void TfContemporaries::LoadAllComboBoxes()
         throw ListFileError(failures.join(u'\n'), details.join(u'\n'));
 }
 
-void TfContemporaries::LoadComboBox(ArtistCategory category)
+std::array<TfContemporaries::LoadedNames, CategoryCount> TfContemporaries::loadAllNames()
 {
-    // The old entries go first, so a failing load leaves the selector empty.
-    ArtistSelector *target = selector(category);
-    target->setNames(NameList());
-    target->setNames(LoadNames(category));
+    // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
+    // lists in turn, so a second processor shares that work.
+    std::array<LoadedNames, CategoryCount> loaded;
+    std::atomic<std::size_t> next = 0;
+    const auto loadSome = [&] {
+        for (std::size_t i = next++; i < loaded.size(); i = next++) {
+            try {
+                loaded[i].names = LoadNames(AllCategories[i]);
+            } catch (...) {
+                loaded[i].failure = std::current_exception();
+            }
+        }
+    };
+    std::optional<std::thread> helper;
+    try {
+        helper.emplace(loadSome);
+    } catch (const std::system_error &) {
+        // no thread to be had: this one reads them all
+    }
+    loadSome();
+    if (helper)
+        helper->join();
+    return loaded;
+}
+
+void TfContemporaries::LoadComboBox(ArtistCategory category, LoadedNames &loaded)
+{
+    if (loaded.failure)
+        std::rethrow_exception(loaded.failure);
+    selector(category)->setNames(std::move(loaded.names));
 }
 
 void TfContemporaries::ResetControls(const QWidget *keep)

@@ -3,12 +3,14 @@
 
 #include "ArtistCategory.h"
 #include "Contemporaries.h"
+#include "NameList.h"
 #include "ResultListModel.h"
 #include "TimelineAnswer.h"
 
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
 
 class ArtistActions;
@@ -78,8 +80,16 @@ private:
 
     void showAddPersonForm();
     void PrepareMainWindow();
+    // One list as read: its names, or why it could not be read.
+    struct LoadedNames
+    {
+        NameList names;
+        std::exception_ptr failure;
+    };
+
     void LoadAllComboBoxes();
-    void LoadComboBox(ArtistCategory category);
+    static std::array<LoadedNames, CategoryCount> loadAllNames();
+    void LoadComboBox(ArtistCategory category, LoadedNames &loaded);
     // Clears the year box and every selector but the control to keep, and all result lists.
     void ResetControls(const QWidget *keep);
     void ShowForYear();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list files: creating, reading, looking up, and the sorted insert with its safeguards.
+#include "FileBuffer.h"
 #include "LineCollator.h"
 #include "ListEncoding.h"
 #include "ListFile.h"
 #include "ListFileError.h"
 #include "RecordFormat.h"
+#include "RecordScanner.h"
 #include "SortedInsert.h"
 #include "SpecialFiles.h"
 #include "TestSupport.h"
@@ -53,6 +55,9 @@ private Q_SLOTS:
 
     void loadNamesCreatesMissingFileEmpty();
     void loadNamesReadsHandEditedFile();
+    void loadNamesAcrossChunkEnds_data();
+    void loadNamesAcrossChunkEnds();
+    void loadNamesRefusesListOf4GiB();
     void lookupTakesLastExactMatch_data();
     void lookupTakesLastExactMatch();
     void fileErrors_data();
@@ -111,6 +116,67 @@ void TestListFile::loadNamesReadsHandEditedFile()
                                   "Last"};
     QCOMPARE(LoadNames(ArtistCategory::Poets).toList(), expected);
     QCOMPARE(qsizetype(ReadRecords(ArtistCategory::Poets).lines().size()), expected.size());
+}
+
+void TestListFile::loadNamesAcrossChunkEnds_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<int>("offset"); // where the piece starts, from the end of the file's first chunk
+
+    QTest::newRow("CR LF split") << QByteArray("Bach;1;2;\r\nByrd;3;4;\n") << -10;
+    QTest::newRow("CR last") << QByteArray("Bach;1;2;\rByrd;3;4;\n") << -10;
+    QTest::newRow("LF last") << QByteArray("Bach;1;2;\nByrd;3;4;\n") << -10;
+    QTest::newRow("name split") << QByteArray("Beethoven;1;2;\r\n") << -4;
+    QTest::newRow("semicolon last") << QByteArray("Bach;1;2;\n") << -5;
+    QTest::newRow("semicolon first") << QByteArray("Bach;1;2;\n") << -4;
+    QTest::newRow("no semicolon, split") << QByteArray("anonymous\nBach;1;2;\n") << -3;
+    QTest::newRow("empty lines at the end") << QByteArray("\r\n\n\r\r\nBach;1;2;\n") << -3;
+    QTest::newRow("NUL after the end") << QByteArray("Bach;1;2;\nByrd;3;4;\n\0Elgar;5;6;\n", 32) << -10;
+    QTest::newRow("NUL ends a name") << QByteArray("Bach;1;2;\nByrd\0;3;4;\n", 21) << -10;
+    QTest::newRow("long line") << QByteArray(100, 'x') + ";1;2;\r\n" + QByteArray(70, 'y') + "\r\n" << -60;
+    QTest::newRow("name over two chunks") << QByteArray(FileChunks::ChunkSize + 7, 'n') + ";1;2;\nBach;1;2;\n" << -3;
+    QTest::newRow("last line without end") << QByteArray("Bach;1;2;\nByrd;3") << -12;
+    QTest::newRow("ends with CR") << QByteArray("Bach;1;2;\r") << -10;
+    QTest::newRow("long names, packed ends") << (QByteArray(4095, 'g') + ";1;2;\n").repeated(40) << -3;
+    QTest::newRow("longer names, plain ends") << (QByteArray(4096, 'w') + ";1;2;\n").repeated(40) << -3;
+}
+
+void TestListFile::loadNamesAcrossChunkEnds()
+{
+    QFETCH(QByteArray, piece);
+    QFETCH(int, offset);
+
+    // Lines of every kind up to the piece, the short ones and the long ones of the lists.
+    QByteArray text;
+    for (int i = 0; text.size() < qsizetype(FileChunks::ChunkSize) - 500; ++i)
+        text += "Name" + QByteArray::number(i) + (i % 3 ? ";1700;1750;\r\n" : QByteArray(i % 90, 'l') + ";1;2;\n");
+    text += QByteArray(qsizetype(FileChunks::ChunkSize) + offset - text.size() - 1, 'p') + '\n';
+    text += piece;
+    QVERIFY(writeAll(Poets, text));
+
+    // What the names were when the whole file was read at once.
+    QByteArrayList expected;
+    forEachLine(text, [&](QByteArrayView line) {
+        const qsizetype semicolon = line.indexOf(';');
+        expected.append(semicolon < 0 ? QByteArray() : line.first(semicolon).toByteArray());
+    });
+    const NameList names = LoadNames(ArtistCategory::Poets);
+    QCOMPARE(names.toList(), expected);
+    qsizetype longest = 0;
+    for (const QByteArray &name : expected)
+        longest = std::max(longest, name.size());
+    QCOMPARE(names.longestName(), longest);
+}
+
+void TestListFile::loadNamesRefusesListOf4GiB()
+{
+    // A sparse file: the refusal comes from its size, before a byte is read.
+    constexpr qint64 FourGiB = qint64(1) << 32;
+    QFile file(Poets);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(FourGiB));
+    file.close();
+    QCOMPARE(failureOf([] { LoadNames(ArtistCategory::Poets); }),
+             openError(Poets, "it holds 4294967296 bytes, more than the 4294967294 a list may hold"));
 }
 
 void TestListFile::lookupTakesLastExactMatch_data()
