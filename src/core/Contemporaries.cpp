@@ -4,9 +4,9 @@
 #include "ListEncoding.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "TwoThreads.h"
 
 #include <algorithm>
-#include <future>
 
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
     : m_nameSize(name.size())
@@ -84,23 +84,16 @@ void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 
 QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
 {
-    // Reading and scanning are both bound by one processor, so a second one halves the wait.
-    constexpr std::size_t Half = CategoryCount / 2;
+    // Reading and scanning both keep one processor busy, so a second one nearly halves the wait.
     QueryFailures failures;
-    const auto fillRange = [&](ListScan &scan, std::size_t from, std::size_t to) {
-        for (std::size_t index = from; index < to; ++index) {
-            try {
-                scan.fill(AllCategories[index], span, results[index]);
-            } catch (const ListFileError &error) {
-                results[index].clear();
-                failures[index] = error;
-            }
+    shareOutOnTwoThreads(CategoryCount, [&](std::size_t worker, std::size_t index) {
+        try {
+            m_scans[worker].fill(AllCategories[index], span, results[index]);
+        } catch (const ListFileError &error) {
+            results[index].clear();
+            failures[index] = error;
         }
-    };
-    std::future<void> secondHalf
-        = std::async(std::launch::async, fillRange, std::ref(m_scans[1]), Half, std::size_t(CategoryCount));
-    fillRange(m_scans[0], 0, Half);
-    secondHalf.get();
+    });
     return failures;
 }
 

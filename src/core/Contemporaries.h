@@ -103,7 +103,8 @@ public:
     YearSpan artistSpan(ArtistCategory category, QByteArrayView name) { return m_scans[0].artistSpan(category, name); }
     void fill(ArtistCategory category, YearSpan span, ResultList &results) { m_scans[0].fill(category, span, results); }
     // fill() for every category, two lists at a time on two threads. A list that cannot be read
-    // is left empty and its failure returned; the other lists are filled all the same.
+    // is left empty and its failure returned; the other lists are filled all the same. Any other
+    // exception is raised once both threads are done.
     [[nodiscard]] QueryFailures fillAll(YearSpan span, ResultLists &results);
 
 private:

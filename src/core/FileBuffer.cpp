@@ -35,18 +35,6 @@ FileDescriptor openWithinSize(const QString &fileName, std::size_t maxSize, std:
     return file;
 }
 
-// A read() that goes on after a signal; raises the open error on failure.
-std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size)
-{
-    for (;;) {
-        const ssize_t n = ::read(file, data, size);
-        if (n >= 0)
-            return std::size_t(n);
-        if (errno != EINTR)
-            throw ListFileError::cannotOpen(fileName, errno);
-    }
-}
-
 // Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
 // Returns the file's size.
 template <typename Grow>

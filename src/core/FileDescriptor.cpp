@@ -54,3 +54,14 @@ FileDescriptor openListFileForReading(const QString &fileName)
         throw ListFileError::cannotOpen(fileName, reason);
     return file;
 }
+
+std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(file, data, size);
+        if (n >= 0)
+            return std::size_t(n);
+        if (errno != EINTR)
+            throw ListFileError::cannotOpen(fileName, errno);
+    }
+}

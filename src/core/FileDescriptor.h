@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <sys/types.h>
 
 // An open file that closes itself on every path out of the code that opened it.
@@ -43,6 +44,10 @@ private:
 // device in a list's place raises the open error with the reason, and a FIFO never blocks the
 // program while it waits for a writer.
 FileDescriptor openListFileForReading(const QString &fileName);
+
+// A read() of up to size bytes of a list file that goes on after a signal; 0 at the end. Raises
+// the open error on failure.
+std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size);
 
 // Why a file of this type cannot be a list; empty for a regular file.
 QString notRegularFileReason(mode_t mode);

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListReader.h"
 
-#include "ListFileError.h"
-
-#include <cerrno>
 #include <cstring>
 #include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -70,18 +66,13 @@ bool ListReader::next(QByteArrayView &piece)
             grow();
             data = m_data.get();
         }
-        const ssize_t n = ::read(m_file.get(), data + m_filled, m_capacity - m_filled);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw ListFileError::cannotOpen(m_fileName, errno);
-        }
+        const std::size_t n = readSome(m_file.get(), m_fileName, data + m_filled, m_capacity - m_filled);
         if (n == 0) {
             m_atEnd = true;
             m_file.reset();
             break;
         }
-        m_filled += std::size_t(n);
+        m_filled += n;
         if (m_filled == m_capacity && (end = wholeLinesEnd()) != 0)
             break;
     }

@@ -49,7 +49,7 @@ private:
             return firstSemicolonFar(start, stop);
         const std::size_t block = start / BlockSize;
         const quint64 semicolons
-            = window(m_masks[block].semicolons, m_masks[block + 1].semicolons, unsigned(start % BlockSize))
+            = shiftedPair(m_masks[block].semicolons, m_masks[block + 1].semicolons, unsigned(start % BlockSize))
             & ((quint64(1) << (stop - start)) - 1);
         return semicolons == 0 ? stop : start + std::size_t(__builtin_ctzll(semicolons));
     }

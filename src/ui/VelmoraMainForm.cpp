@@ -10,6 +10,7 @@
 #include "ListFileError.h"
 #include "RecordFormat.h"
 #include "ShowModalForm.h"
+#include "TwoThreads.h"
 #include "VelmoraApplication.h"
 #include "VelmoraBookLinksForm.h"
 
@@ -17,11 +18,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
-#include <atomic>
 #include <exception>
-#include <optional>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -108,25 +105,13 @@ std::array<TfContemporaries::LoadedNames, CategoryCount> TfContemporaries::loadA
     // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
     // lists in turn, so a second processor shares that work.
     std::array<LoadedNames, CategoryCount> loaded;
-    std::atomic<std::size_t> next = 0;
-    const auto loadSome = [&] {
-        for (std::size_t i = next++; i < loaded.size(); i = next++) {
-            try {
-                loaded[i].names = LoadNames(AllCategories[i]);
-            } catch (...) {
-                loaded[i].failure = std::current_exception();
-            }
+    shareOutOnTwoThreads(loaded.size(), [&](std::size_t, std::size_t index) {
+        try {
+            loaded[index].names = LoadNames(AllCategories[index]);
+        } catch (...) {
+            loaded[index].failure = std::current_exception();
         }
-    };
-    std::optional<std::thread> helper;
-    try {
-        helper.emplace(loadSome);
-    } catch (const std::system_error &) {
-        // no thread to be had: this one reads them all
-    }
-    loadSome();
-    if (helper)
-        helper->join();
+    });
     return loaded;
 }
 
