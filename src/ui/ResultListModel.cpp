@@ -45,9 +45,6 @@ void ResultListModel::append(const ResultList &lines)
         return;
     beginInsertRows({}, int(m_lines.size()), int(m_lines.size() + lines.size() - 1));
     m_lines.append(lines);
-    m_texts.reserve(m_lines.size());
-    for (const ResultLine &line : lines)
-        m_texts.append(shownLine(line));
     endInsertRows();
 }
 
@@ -55,13 +52,17 @@ void ResultListModel::clear()
 {
     beginResetModel();
     m_lines.clear();
-    m_texts.clear();
     endResetModel();
+}
+
+QString ResultListModel::shownText(int row) const
+{
+    return shownLine(m_lines[row]);
 }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_texts.size());
+    return parent.isValid() ? 0 : int(m_lines.size());
 }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const
@@ -71,7 +72,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return m_texts[index.row()];
+        return shownText(index.row());
     case Qt::ToolTipRole:
         return hint(m_lines[index.row()]);
     default:

@@ -4,7 +4,6 @@
 #include "Contemporaries.h"
 
 #include <QtCore/QAbstractListModel>
-#include <QtCore/QStringList>
 
 // One result list: the hits of one category as "name birth-death" lines, in the order found,
 // with a hint on each line about what it shares with the query.
@@ -27,8 +26,9 @@ public:
 
     const ResultLine &line(int row) const { return m_lines[row]; }
     // The line as drawn and measured: a name of megabytes is cut to what a person can read, the
-    // years kept.
-    const QString &shownText(int row) const { return m_texts[row]; }
+    // years kept. Made when asked for: a query can give hundreds of thousands of lines, of which
+    // a few dozen are on screen.
+    QString shownText(int row) const;
 
 private:
     QString hint(const ResultLine &line) const;
@@ -36,5 +36,4 @@ private:
     Query m_query = Query::Year;
     YearSpan m_span;
     ResultList m_lines;
-    QStringList m_texts;
 };

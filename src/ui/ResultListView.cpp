@@ -66,7 +66,7 @@ void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
     // its characters, and only a line that may beat the widest so far is measured.
     int widest = m_scrollWidth - TextMargin;
     for (int row = start; row <= end; ++row) {
-        const QString &text = m_model->shownText(row);
+        const QString text = m_model->shownText(row);
         if (estimatedWidth(text) > widest)
             widest = qMax(widest, fontMetrics().horizontalAdvance(text));
     }
