@@ -33,6 +33,7 @@ OrderedMerge::OrderedMerge(QByteArrayView text, const std::vector<CheckedLine> &
     : m_text(text)
     , m_collator(collator)
 {
+    m_insertions.reserve(additions.size());
     auto next = additions.cbegin();
     const bool allUtf8 = CheckedLine::allUtf8(text);
     m_cutAtNul = forEachLine(text, [&](QByteArrayView bytes) {
