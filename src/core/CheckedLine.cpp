@@ -34,7 +34,7 @@ CheckedLine CheckedLine::of(QByteArrayView bytes)
     return {bytes, ascii == bytes.size() || isValidUtf8(bytes.sliced(ascii))};
 }
 
-// ASCII eight bytes at a time, two-byte characters (most accented letters) at once; the rest of a
+// ASCII sixteen bytes at a time, two-byte characters (most accented letters) at once; the rest of a
 // run of other bytes goes to the full check. Line ends are ASCII, so every line is UTF-8 then.
 bool CheckedLine::allUtf8(QByteArrayView text)
 {
@@ -45,11 +45,15 @@ bool CheckedLine::allUtf8(QByteArrayView text)
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *const end = p + text.size();
     while (p != end) {
-        if (end - p >= Word) {
-            const quint64 high = qFromLittleEndian<quint64>(p) & HighBits;
-            p += (high == 0 ? Word * BitsPerByte : qCountTrailingZeroBits(high)) / BitsPerByte;
-            if (high == 0)
+        if (end - p >= 2 * Word) {
+            const quint64 first = qFromLittleEndian<quint64>(p) & HighBits;
+            const quint64 second = qFromLittleEndian<quint64>(p + Word) & HighBits;
+            if ((first | second) == 0) {
+                p += 2 * Word;
                 continue;
+            }
+            p += first != 0 ? qCountTrailingZeroBits(first) / BitsPerByte
+                            : Word + qCountTrailingZeroBits(second) / BitsPerByte;
         } else if (*p < 0x80) {
             ++p;
             continue;

@@ -130,13 +130,6 @@ QStringView utf16Of(QByteArrayView line, QVarLengthArray<char16_t, StackChars> &
 
 } // namespace
 
-int LineCollator::compareLines(CheckedLine a, CheckedLine b) const
-{
-    if (!a.utf8 || !b.utf8)
-        return compareLines(a.bytes, b.bytes);
-    return m_collator ? compareCollatedUtf8(a.bytes, b.bytes) : compareFoldedUtf8(a.bytes, b.bytes);
-}
-
 // Equal bytes are equal characters in UTF-8; ASCII differs by its lowered bytes, and from a
 // character of more bytes on the folded code points decide.
 int LineCollator::compareFoldedUtf8(QByteArrayView a, QByteArrayView b) const

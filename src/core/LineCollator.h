@@ -25,7 +25,12 @@ public:
     // The same for two list-file lines given as bytes, without keys: quick for a few comparisons.
     int compareLines(QByteArrayView a, QByteArrayView b) const;
     // The same order again, quicker for lines of UTF-8: no check of the bytes, no text made.
-    int compareLines(CheckedLine a, CheckedLine b) const;
+    int compareLines(CheckedLine a, CheckedLine b) const
+    {
+        if (!a.utf8 || !b.utf8)
+            return compareLines(a.bytes, b.bytes);
+        return m_collator ? compareCollatedUtf8(a.bytes, b.bytes) : compareFoldedUtf8(a.bytes, b.bytes);
+    }
 
     // For many comparisons of the same lines: each line's key is made once, appended to a buffer
     // that holds many, and compareKeys() gives the order of compare() at a fraction of its cost.
