@@ -17,6 +17,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,17 @@ void setLocale(const QByteArray &assignment)
     qputenv("LC_ALL", assignment.mid(assignment.indexOf('=') + 1));
 }
 
+// A child started with posix_spawn() reports the parent's peak resident memory as its own when that
+// is larger (they share it until the exec): ours is brought down to what we hold, and its peak
+// reset, so that the child's own peak shows.
+void resetPeakMemory()
+{
+    ::malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("cannot reset the peak memory figure");
+}
+
 // A copy of a list, sorted in the locale's order by the insert itself.
 void makeSortedCopy(const QString &from, const QString &to, const QByteArray &locale)
 {
@@ -170,11 +182,16 @@ void makeSortedCopy(const QString &from, const QString &to, const QByteArray &lo
 
 void insertFigures(int runs)
 {
-    // Inserts run on copies, so the generated lists stay as they are.
-    const QString source = listFileName(ArtistCategory::Painters);
+    // Inserts run on copies in a folder of their own beside the lists, so the generated lists stay
+    // as they are and another benchmark run meets no copies of this one.
+    QTemporaryDir work(QDir::current().filePath(QStringLiteral("insert-XXXXXX")));
+    if (!work.isValid())
+        qFatal("cannot make a folder beside the lists");
+    const QString source = QDir::current().absoluteFilePath(listFileName(ArtistCategory::Painters));
     const QByteArray locales[] = {CLocale, IcuLocale};
-    const QString sorted[] = {QStringLiteral("Insert-sorted-c.txt"), QStringLiteral("Insert-sorted-icu.txt")};
-    const QString unsorted = QStringLiteral("Insert-unsorted.txt");
+    const QString sorted[] = {work.filePath(QStringLiteral("Insert-sorted-c.txt")),
+                              work.filePath(QStringLiteral("Insert-sorted-icu.txt"))};
+    const QString unsorted = work.filePath(QStringLiteral("Insert-unsorted.txt"));
     for (int i = 0; i < 2; ++i)
         makeSortedCopy(source, sorted[i], locales[i]);
 
@@ -202,9 +219,6 @@ void insertFigures(int runs)
     print("core_insert_unsorted_ms", median(times[1][0]));
     print("core_insert_unsorted_icu_ms", median(times[1][1]));
     printRatio("insert_unsorted_icu_vs_c", median(ratios[1]));
-    QFile::remove(sorted[0]);
-    QFile::remove(sorted[1]);
-    QFile::remove(unsorted);
 }
 
 void core(const QString &folder, qint64 lines)
@@ -304,6 +318,7 @@ void importFigures(const QString &program, const QString &data, qint64 lines, in
         for (int i = 0; i < 2; ++i) {
             QFile::remove(target);
             QFile::copy(masters[i], target);
+            resetPeakMemory();
             const ProcessRun result = runProcess(program, arguments, {locales[i]});
             times[i].push_back(result.ms);
             peaks[i].push_back(result.peakMb);

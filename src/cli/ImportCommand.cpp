@@ -71,16 +71,17 @@ QStringList formatRows(const DelimitedTable &table, const QString &source, QByte
     const std::array<qsizetype, 3> &columns = layout.columns;
     const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
     QStringList problems;
+    // Made only for a refused row: a hundred thousand good rows need no text of their place.
+    const auto where = [&](qsizetype row) { return QStringLiteral("%1:%2: ").arg(source).arg(table.line(row)); };
     for (qsizetype row = layout.firstRow; row < table.rowCount(); ++row) {
-        const QString where = QStringLiteral("%1:%2: ").arg(source).arg(table.line(row));
         if (table.fieldCount(row) < needed) {
-            problems.append(where + QStringLiteral("expected a name, a birth year and a death year"));
+            problems.append(where(row) + QStringLiteral("expected a name, a birth year and a death year"));
             continue;
         }
         const RecordCheck check
             = checkNewRecord(table.field(row, columns[0]), table.field(row, columns[1]), table.field(row, columns[2]));
         if (!check.record) {
-            problems.append(where + VelmoraConst::message(check.refusal));
+            problems.append(where(row) + VelmoraConst::message(check.refusal));
             continue;
         }
         appendRecord(records, check.record->name, check.record->birth, check.record->death);
@@ -89,18 +90,25 @@ QStringList formatRows(const DelimitedTable &table, const QString &source, QByte
     return problems;
 }
 
+// The source's rows as record lines in one buffer, each line ending at its entry in ends. The
+// source and its table are gone on return: a large list's insert needs the room.
+QStringList readRecords(const QString &source, Console &console, QByteArray &records, std::vector<qsizetype> &ends)
+{
+    const QByteArray bytes = readSource(source, console);
+    const DelimitedTable table(bytes);
+    records.reserve(bytes.size() + TypicalRecordOverhead * table.rowCount());
+    ends.reserve(std::size_t(table.rowCount()));
+    return formatRows(table, source, records, ends);
+}
+
 int runImport(Invocation &invocation)
 {
     Console &console = invocation.console;
     const ArtistCategory category = categoryArgument(invocation.arguments[0]);
     const QString source = invocation.arguments[1];
-    const QByteArray bytes = readSource(source, console);
-    const DelimitedTable table(bytes);
     QByteArray records;
-    records.reserve(bytes.size() + TypicalRecordOverhead * table.rowCount());
     std::vector<qsizetype> ends;
-    ends.reserve(std::size_t(table.rowCount()));
-    if (const QStringList problems = formatRows(table, source, records, ends); !problems.isEmpty()) {
+    if (const QStringList problems = readRecords(source, console, records, ends); !problems.isEmpty()) {
         for (const QString &problem : problems)
             console.report(problem);
         console.report(QStringLiteral("nothing imported; rows refused: %1").arg(problems.size()));
@@ -113,7 +121,8 @@ int runImport(Invocation &invocation)
         lines.emplace_back(records.constData() + start, end - start);
         start = end;
     }
-    const InsertCount count = insertLines(listFileName(category), lines, LineCollator());
+    std::vector<qsizetype>().swap(ends);
+    const InsertCount count = insertLines(listFileName(category), lines, LineCollator(), ListTexts::Drop);
     console.print(QStringLiteral("Records added to %2: %1; already there: %3.\n")
                       .arg(count.added)
                       .arg(listFileName(category))

@@ -2,10 +2,12 @@
 #include "LineCollator.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QVarLengthArray>
 
 #include <algorithm>
 
 #include "ListEncoding.h"
+#include "RootCollation.h"
 
 LineCollator::LineCollator()
     : LineCollator(userCollationLocale())
@@ -42,15 +44,36 @@ bool isAsciiAlphanumeric(int lowered)
     return (lowered >= '0' && lowered <= '9') || (lowered >= 'a' && lowered <= 'z');
 }
 
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// One character of valid UTF-8 at p, which moves past it.
+char32_t nextUtf8(const unsigned char *&p)
+{
+    char32_t c = *p++;
+    if (c < 0x80)
+        return c;
+    const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    c &= 0x3F >> continuation;
+    for (int i = 0; i < continuation; ++i)
+        c = c << 6 | (*p++ & 0x3F);
+    return c;
+}
+
 // The lines' case-folded code points one at a time, as appendKey() would write them, without
 // writing them: the C locale's order of two lines that differ past their ASCII start.
 class FoldedReader final
 {
 public:
-    explicit FoldedReader(QByteArrayView line, qsizetype from)
+    FoldedReader(QByteArrayView line, qsizetype from, bool knownUtf8)
         : m_p(reinterpret_cast<const unsigned char *>(line.data()) + from)
         , m_end(reinterpret_cast<const unsigned char *>(line.data()) + line.size())
+        , m_utf8(knownUtf8)
     {
+        if (knownUtf8)
+            return;
         const auto *firstOther = m_p;
         while (firstOther != m_end && *firstOther < 0x80)
             ++firstOther;
@@ -60,30 +83,22 @@ public:
     bool atEnd() const { return m_p == m_end; }
     char32_t next()
     {
-        char32_t c = *m_p++;
-        if (c < 0x80)
-            return char32_t(asciiLower(static_cast<unsigned char>(c)));
-        if (!m_utf8) {
-            c = windows1252Character(static_cast<unsigned char>(c));
-        } else {
-            const int continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-            c &= 0x3F >> continuation;
-            for (int i = 0; i < continuation; ++i)
-                c = c << 6 | (*m_p++ & 0x3F);
-        }
-        return QChar::toCaseFolded(c);
+        if (*m_p < 0x80)
+            return char32_t(asciiLower(*m_p++));
+        const char32_t c = m_utf8 ? nextUtf8(m_p) : windows1252Character(*m_p++);
+        return foldCase(c);
     }
 
 private:
     const unsigned char *m_p;
     const unsigned char *m_end;
-    bool m_utf8 = true;
+    bool m_utf8;
 };
 
 // UTF-8 bytes sort as their code points, so comparing the code points gives the keys' order.
-int compareFolded(QByteArrayView a, QByteArrayView b, qsizetype from)
+int compareFolded(QByteArrayView a, QByteArrayView b, qsizetype from, bool knownUtf8 = false)
 {
-    FoldedReader x(a, from), y(b, from);
+    FoldedReader x(a, from, knownUtf8), y(b, from, knownUtf8);
     while (!x.atEnd() && !y.atEnd()) {
         const char32_t cx = x.next(), cy = y.next();
         if (cx != cy)
@@ -92,7 +107,62 @@ int compareFolded(QByteArrayView a, QByteArrayView b, qsizetype from)
     return int(y.atEnd()) - int(x.atEnd());
 }
 
+// A line's text as UTF-16 in a buffer of the caller's: what decodeListText() gives for UTF-8.
+constexpr qsizetype StackChars = 256;
+QStringView utf16Of(QByteArrayView line, QVarLengthArray<char16_t, StackChars> &buffer)
+{
+    constexpr char32_t FirstSupplementary = 0x10000;
+    buffer.resize(line.size());
+    char16_t *out = buffer.data();
+    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
+    const auto *const end = p + line.size();
+    while (p != end) {
+        const char32_t c = nextUtf8(p);
+        if (c < FirstSupplementary) {
+            *out++ = char16_t(c);
+        } else {
+            *out++ = QChar::highSurrogate(c);
+            *out++ = QChar::lowSurrogate(c);
+        }
+    }
+    return QStringView(buffer.data(), out - buffer.data());
+}
+
 } // namespace
+
+// Equal bytes are equal characters in UTF-8; ASCII differs by its lowered bytes, and from a
+// character of more bytes on the folded code points decide.
+int LineCollator::compareFoldedUtf8(QByteArrayView a, QByteArrayView b) const
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0;; ++i) {
+        i = firstDifference(a, b, i, common);
+        if (i == common)
+            return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 0x80 || y >= 0x80) {
+            while (i > 0 && isContinuation(a[i]))
+                --i; // both lines' character starts there: the bytes before are the same
+            return compareFolded(a, b, i, true);
+        }
+        if (asciiLower(x) != asciiLower(y))
+            return asciiLower(x) < asciiLower(y) ? -1 : 1;
+    }
+}
+
+// Most lines differ first in letters whose order the root collation shows plainly; the collator
+// decides the rest, given the text without making a string of it.
+int LineCollator::compareCollatedUtf8(QByteArrayView a, QByteArrayView b) const
+{
+    if (a.isEmpty() || b.isEmpty())
+        return int(b.isEmpty()) - int(a.isEmpty());
+    if (m_asciiLettersAsRoot) {
+        if (const std::optional<int> order = rootCollationOrder(a, b))
+            return *order;
+    }
+    QVarLengthArray<char16_t, StackChars> x, y;
+    return m_collator->compare(utf16Of(a, x), utf16Of(b, y));
+}
 
 int LineCollator::compareLines(QByteArrayView a, QByteArrayView b) const
 {
@@ -160,7 +230,7 @@ char *appendUtf8(char *out, char32_t c)
 // The case-folded UTF-8 of a line, one character at a time and without making text of it.
 char *appendFoldedUtf8(char *out, QByteArrayView line)
 {
-    for (FoldedReader reader(line, 0); !reader.atEnd();)
+    for (FoldedReader reader(line, 0, false); !reader.atEnd();)
         out = appendUtf8(out, reader.next());
     return out;
 }

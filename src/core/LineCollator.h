@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CheckedLine.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QCollator>
@@ -22,6 +24,13 @@ public:
     int compare(const QString &a, const QString &b) const;
     // The same for two list-file lines given as bytes, without keys: quick for a few comparisons.
     int compareLines(QByteArrayView a, QByteArrayView b) const;
+    // The same order again, quicker for lines of UTF-8: no check of the bytes, no text made.
+    int compareLines(CheckedLine a, CheckedLine b) const
+    {
+        if (!a.utf8 || !b.utf8)
+            return compareLines(a.bytes, b.bytes);
+        return m_collator ? compareCollatedUtf8(a.bytes, b.bytes) : compareFoldedUtf8(a.bytes, b.bytes);
+    }
 
     // For many comparisons of the same lines: each line's key is made once, appended to a buffer
     // that holds many, and compareKeys() gives the order of compare() at a fraction of its cost.
@@ -37,6 +46,9 @@ public:
     static QLocale userCollationLocale();
 
 private:
+    int compareFoldedUtf8(QByteArrayView a, QByteArrayView b) const;
+    int compareCollatedUtf8(QByteArrayView a, QByteArrayView b) const;
+
     std::optional<QCollator> m_collator; // empty for the C locale
     bool m_asciiLettersAsRoot = false;
 };

@@ -69,7 +69,7 @@ QByteArray LookupDeathYear(const QString &fileName, QByteArrayView name)
 
 void InsertRecord(const QString &fileName, QByteArrayView name, qint32 birth, qint32 death)
 {
-    insertLines(fileName, {formatRecord(name, birth, death)}, LineCollator());
+    insertLines(fileName, {formatRecord(name, birth, death)}, LineCollator(), ListTexts::Drop);
 }
 
 void InsertRecord(ArtistCategory category, QByteArrayView name, qint32 birth, qint32 death)

@@ -189,24 +189,6 @@ void copyMetadata(int from, int to)
     }
 }
 
-bool writeAll(int fd, const QByteArray &text)
-{
-    const char *data = text.constData();
-    qsizetype left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = 0; // a short write without an error: the caller counts it as a full disk
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= n;
-    }
-    return ::fdatasync(fd) == 0;
-}
-
 // Past a file-size limit the kernel sends SIGXFSZ, which would end the program and leave the new
 // file behind; ignored, the write fails with EFBIG and is reported like any other.
 void ignoreFileSizeSignal()
@@ -227,9 +209,14 @@ void syncFolderOf(const QByteArray &path)
 
 } // namespace
 
+void ListFileWriter::replace(const QByteArray &text) const
+{
+    replace([&text](ListTextSink &sink) { sink.append(text); });
+}
+
 // Writes the text to a new file beside the target and renames it over the target, so the old
 // content stays whole until the new one is complete on disk.
-void ListFileWriter::replace(const QByteArray &text) const
+void ListFileWriter::replace(const std::function<void(ListTextSink &)> &write) const
 {
     checkWritable();
     ignoreFileSizeSignal();
@@ -241,7 +228,15 @@ void ListFileWriter::replace(const QByteArray &text) const
         throw ListFileError::cannotCreate(m_fileName, errno);
 
     copyMetadata(m_lock.get(), temporary.get());
-    const bool written = writeAll(temporary.get(), text);
+    bool written = false;
+    try {
+        ListTextSink sink(temporary.get());
+        write(sink);
+        written = sink.finish();
+    } catch (...) {
+        ::unlink(temporaryPath.constData());
+        throw;
+    }
     const int writeError = written ? 0 : errno;
     if (::close(temporary.release()) != 0 || !written) {
         const int error = writeError != 0 ? writeError : errno;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileDescriptor.h"
+#include "ListTextSink.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -23,6 +24,8 @@ public:
 
     // Replaces the file's whole text; raises "Stream write error" or the create error.
     void replace(const QByteArray &text) const;
+    // The same with a text that write() hands over piece by piece.
+    void replace(const std::function<void(ListTextSink &)> &write) const;
 
     // How a writer waits while another one holds the lock: given the locked file's descriptor
     // and name, it returns once the lock is held (LOCK_EX), or false to give up. The default

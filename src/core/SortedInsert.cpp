@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SortedInsert.h"
 
+#include "FileBuffer.h"
 #include "HugePages.h"
 #include "LineCollator.h"
 #include "ListFile.h"
 #include "ListFileError.h"
 #include "ListFileWriter.h"
 #include "ListText.h"
+#include "OrderedMerge.h"
 #include "VelmoraConst.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -20,16 +21,6 @@ struct SortedLine
     QByteArrayView key; // the collator's key
     quint64 head = 0; // a byte key's first eight bytes, big-endian: most comparisons end there
 };
-
-QByteArrayView bytesOf(const SortedLine &line)
-{
-    return line.bytes;
-}
-
-QByteArrayView bytesOf(QByteArrayView line)
-{
-    return line;
-}
 
 quint64 headOf(QByteArrayView key)
 {
@@ -116,38 +107,19 @@ void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
     lines = std::move(sorted);
 }
 
-// The window's insert: one line into a file in order, which needs no keys at all.
-std::optional<QByteArray> insertOneIntoSorted(const std::vector<QByteArrayView> &lines, QByteArrayView line,
-                                              const LineCollator &collator, InsertCount &count)
+// Each new line goes before the first greater line, unless the line before that compares equal
+// (a line of the list or a new line put there before it).
+std::vector<QByteArrayView> mergeLines(const std::vector<SortedLine> &lines, const std::vector<SortedLine> &additions,
+                                       const LineCollator &collator, InsertCount &count)
 {
-    const auto lineLess = [&](QByteArrayView a, QByteArrayView b) { return collator.compareLines(a, b) < 0; };
-    if (!std::is_sorted(lines.begin(), lines.end(), lineLess))
-        return std::nullopt;
-    const auto place = std::upper_bound(lines.begin(), lines.end(), line, lineLess);
-    const bool equalBefore = place != lines.begin() && collator.compareLines(*(place - 1), line) == 0;
-    const QByteArrayView *const first = lines.data();
-    const QByteArrayView *const at = first + (place - lines.begin());
-    const QByteArrayView *const added = &line;
-    count.added = equalBefore ? 0 : 1;
-    count.alreadyThere = equalBefore ? 1 : 0;
-    return joinListLines(
-        {LineRange(first, at), LineRange(added, equalBefore ? added : added + 1), LineRange(at, first + lines.size())});
-}
-
-// Each new line goes before the first greater line, unless the line before that compares equal.
-// less(addition, line) orders a new line against a line of the list; same(a, b) tells equal lines,
-// each given as the list's line or as a new one.
-template <typename Line, typename Less, typename Same>
-std::vector<QByteArrayView> mergeLines(const std::vector<Line> &lines, const std::vector<SortedLine> &additions,
-                                       Less &&less, Same &&same, InsertCount &count)
-{
+    const auto less = keyOrder(collator);
+    const auto same = [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) == 0; };
     std::vector<QByteArrayView> merged;
     merged.reserve(lines.size() + additions.size());
     // A few new lines find their places by binary search; many are merged in one pass.
     constexpr std::size_t BinarySearchRatio = 64;
     const bool many = additions.size() > lines.size() / BinarySearchRatio;
-    const Line *lastLine = nullptr;
-    const SortedLine *lastAddition = nullptr;
+    const SortedLine *last = nullptr;
     auto next = lines.cbegin();
     for (const SortedLine &addition : additions) {
         auto place = next;
@@ -158,67 +130,76 @@ std::vector<QByteArrayView> mergeLines(const std::vector<Line> &lines, const std
             place = std::upper_bound(next, lines.cend(), addition, less);
         }
         for (; next != place; ++next) {
-            merged.push_back(bytesOf(*next));
-            lastLine = &*next;
-            lastAddition = nullptr;
+            merged.push_back(next->bytes);
+            last = &*next;
         }
-        if (lastAddition ? same(*lastAddition, addition) : lastLine && same(*lastLine, addition)) {
+        if (last && same(*last, addition)) {
             ++count.alreadyThere;
         } else {
             merged.push_back(addition.bytes);
-            lastAddition = &addition;
+            last = &addition;
             ++count.added;
         }
     }
     for (; next != lines.cend(); ++next)
-        merged.push_back(bytesOf(*next));
+        merged.push_back(next->bytes);
     return merged;
 }
 
-QByteArray mergeSorted(const std::vector<QByteArrayView> &currentLines, const std::vector<QByteArrayView> &newLines,
-                       const LineCollator &collator, InsertCount &count)
+// A list out of order: every line keyed and sorted, then the new lines merged in.
+QByteArray mergeUnsorted(const std::vector<QByteArrayView> &currentLines, const std::vector<QByteArrayView> &newLines,
+                         const LineCollator &collator, InsertCount &count)
 {
     LineKeys additionKeys(newLines, collator);
     std::vector<SortedLine> &additions = additionKeys.lines();
-    const auto less = keyOrder(collator);
-    std::stable_sort(additions.begin(), additions.end(), less);
-
-    // A list in order, as the program keeps it, needs no keys of its own: its lines are compared
-    // as they are.
-    const auto lineLess = [&](QByteArrayView a, QByteArrayView b) { return collator.compareLines(a, b) < 0; };
-    if (std::is_sorted(currentLines.begin(), currentLines.end(), lineLess)) {
-        return joinListLines(mergeLines(
-            currentLines, additions,
-            [&](const SortedLine &addition, QByteArrayView line) { return lineLess(addition.bytes, line); },
-            [&](const auto &a, const SortedLine &b) { return collator.compareLines(bytesOf(a), b.bytes) == 0; },
-            count));
-    }
+    std::stable_sort(additions.begin(), additions.end(), keyOrder(collator));
     LineKeys currentKeys(currentLines, collator);
     std::vector<SortedLine> &lines = currentKeys.lines();
     sortLines(lines, collator);
-    return joinListLines(mergeLines(
-        lines, additions, less,
-        [&](const SortedLine &a, const SortedLine &b) { return collator.compareKeys(a.key, b.key) == 0; }, count));
+    return joinListLines(mergeLines(lines, additions, collator, count));
+}
+
+// The new lines in their order, each checked for its encoding once.
+std::vector<CheckedLine> sortedAdditions(const std::vector<QByteArrayView> &newLines, const LineCollator &collator)
+{
+    std::vector<CheckedLine> additions;
+    additions.reserve(newLines.size());
+    for (const QByteArrayView line : newLines)
+        additions.push_back(CheckedLine::of(line));
+    std::stable_sort(additions.begin(), additions.end(),
+                     [&](CheckedLine a, CheckedLine b) { return collator.compareLines(a, b) < 0; });
+    return additions;
 }
 
 } // namespace
 
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
-                        const LineCollator &collator)
+                        const LineCollator &collator, ListTexts texts)
 {
     EnsureListFile(fileName);
     const ListFileWriter writer(fileName);
-    const ListText current = readListText(fileName);
-    if (current.cutAtNul())
+    QByteArray current = readFileBytes(fileName);
+    const std::vector<CheckedLine> additions = sortedAdditions(newLines, collator);
+    const OrderedMerge merge(current, additions, collator);
+    if (merge.cutAtNul())
         throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
 
+    // The usual list, in order, is merged as it is; one out of order is sorted whole.
     InsertCount count;
-    std::optional<QByteArray> text;
-    if (newLines.size() == 1)
-        text = insertOneIntoSorted(current.lines(), newLines.front(), collator, count);
-    if (!text)
-        text = mergeSorted(current.lines(), newLines, collator, count);
-    writer.replace(*text);
-    count.change = {fileName, current.bytes(), std::move(*text)};
+    QByteArray after;
+    if (!merge.sorted()) {
+        const ListText text(current);
+        after = mergeUnsorted(text.lines(), newLines, collator, count);
+        writer.replace(after);
+    } else if (texts == ListTexts::Keep) {
+        count = merge.count();
+        after = merge.text();
+        writer.replace(after);
+    } else {
+        count = merge.count();
+        writer.replace([&merge](ListTextSink &sink) { merge.write(sink); });
+    }
+    if (texts == ListTexts::Keep)
+        count.change = {fileName, std::move(current), std::move(after)};
     return count;
 }

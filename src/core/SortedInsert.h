@@ -14,11 +14,15 @@ struct InsertCount
 {
     qsizetype added = 0;
     qsizetype alreadyThere = 0;
-    ListChange change;
+    ListChange change; // empty unless the texts are kept
 };
+
+// Whether an insert keeps the file's whole text before and after in its count, for undo; without
+// them a large list is written without ever being copied whole.
+enum class ListTexts { Keep, Drop };
 
 // Adds lines to a list file in its sorted order: each new line goes before the first greater
 // line unless a line that compares equal (case ignored) is there, and the whole file is written
 // back sorted, under the file's lock. Creates a missing file first.
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
-                        const LineCollator &collator);
+                        const LineCollator &collator, ListTexts texts = ListTexts::Keep);

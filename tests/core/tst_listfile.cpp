@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list files: creating, reading, looking up, and the sorted insert with its safeguards.
+#include "CheckedLine.h"
 #include "FileBuffer.h"
 #include "LineCollator.h"
 #include "ListEncoding.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "ListText.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 #include "SortedInsert.h"
@@ -13,6 +15,7 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -67,6 +70,8 @@ private Q_SLOTS:
     void insertSorts();
     void collationKeysAgreeWithCompare_data();
     void collationKeysAgreeWithCompare();
+    void sortedAndUnsortedListsMergeAlike_data();
+    void sortedAndUnsortedListsMergeAlike();
     void insertIntoReadOnlyFileFails();
     void insertIntoUnwritableFolderFails();
     void failedWriteKeepsOldContent();
@@ -342,10 +347,13 @@ void TestListFile::collationKeysAgreeWithCompare_data()
     QTest::addColumn<QString>("locale");
     QTest::newRow("C") << "C";
     QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("fr_CA") << "fr_CA";
+    QTest::newRow("sv_SE") << "sv_SE";
 }
 
-// Inserts compare lines as bytes, or sort by keys made from them; both must order lines as
-// compare() does.
+// Inserts compare lines as bytes (checked for their encoding or not), or sort by keys made from
+// them; all must order lines as compare() does.
 void TestListFile::collationKeysAgreeWithCompare()
 {
     QFETCH(QString, locale);
@@ -378,6 +386,59 @@ void TestListFile::collationKeysAgreeWithCompare()
                                "A-b",
                                "zz9",
                                "ZZ10"};
+    // Punctuation, blanks and accented letters where lines first differ.
+    const QByteArrayList differences{"Anna Maria;1;2;",
+                                     "Anna;1;2;",
+                                     "Anna-Lena;1;2;",
+                                     "Anna\tLena",
+                                     "Anna\x01Lena",
+                                     "AnnaLena",
+                                     "D\xc3\xbcrer;1;2;",
+                                     "Durer;1;2;",
+                                     "D\xc3\x9crer;1;2;",
+                                     "D\xc3\xbcrerin",
+                                     "D\xc3\xbcr",
+                                     "\xc3\x98rsted",
+                                     "Orsted",
+                                     "\xc3\xb8rsted",
+                                     "\xc5\x81\xc3\xb3"
+                                     "d\xc5\xba",
+                                     "Lodz",
+                                     "\xc4\x90"
+                                     "ak",
+                                     "Dak",
+                                     "\xc3\x90"
+                                     "ak",
+                                     "\xc4\xa6"
+                                     "ab",
+                                     "Haa",
+                                     "a\xcc\x81"
+                                     "b",
+                                     "\xc3\xa1"
+                                     "c",
+                                     "<\xcc\xb8",
+                                     "<a",
+                                     "=",
+                                     "\xc3\x86sir",
+                                     "Aesir",
+                                     "\xc3\x9f"
+                                     "a",
+                                     "ssb",
+                                     "\xc7\x95x",
+                                     "Uy",
+                                     "\xc3\xa9\xc3\xa9"
+                                     "a",
+                                     "\xc3\x89\xc3\x89"
+                                     "A",
+                                     "\xc3\xa9\xc3\xa9"
+                                     "b",
+                                     "x\xc3\xa9!",
+                                     "x\xc3\xa9~",
+                                     "$5",
+                                     "~5",
+                                     "\xce\xb1\xce\xb2",
+                                     "\xd0\xb8\xcc\x86",
+                                     "\xd0\xb9"};
     const auto sign = [](int value) { return (value > 0) - (value < 0); };
     // The collator itself, which lines decided by their ASCII letters and digits must agree with.
     std::optional<QCollator> reference;
@@ -385,16 +446,18 @@ void TestListFile::collationKeysAgreeWithCompare()
         reference.emplace(QLocale(locale));
         reference->setCaseSensitivity(Qt::CaseInsensitive);
     }
-    for (const QByteArray &a : lines) {
-        for (const QByteArray &b : lines) {
+    for (const QByteArray &a : lines + differences) {
+        for (const QByteArray &b : lines + differences) {
             QByteArray keyA, keyB;
             collator.appendKey(keyA, a);
             collator.appendKey(keyB, b);
             const int byKeys = collator.compareKeys(keyA, keyB);
             const int byText = collator.compare(decodeListText(a), decodeListText(b));
             const int byLines = collator.compareLines(a, b);
+            const int byChecked = collator.compareLines(CheckedLine::of(a), CheckedLine::of(b));
             QVERIFY2(sign(byKeys) == sign(byText), (a + " vs " + b).constData());
             QVERIFY2(sign(byLines) == sign(byText), (a + " vs " + b).constData());
+            QVERIFY2(sign(byChecked) == sign(byText), (a + " vs " + b).constData());
             if (reference && !a.isEmpty() && !b.isEmpty()) {
                 const int byCollator = reference->compare(decodeListText(a), decodeListText(b));
                 QVERIFY2(sign(byLines) == sign(byCollator), (a + " vs " + b).constData());
@@ -407,6 +470,93 @@ void TestListFile::collationKeysAgreeWithCompare()
     collator.appendKey(utf8Key, "\xc3\x89lan");
     collator.appendKey(windowsKey, "\xe9lan");
     QCOMPARE(collator.compareKeys(utf8Key, windowsKey), 0);
+}
+
+void TestListFile::sortedAndUnsortedListsMergeAlike_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArrayList>("lines"); // in the locale's order
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArrayList>("additions");
+
+    QTest::newRow("C, CR LF") << QByteArray("C") << QByteArrayList{"Auden;1;2;", "Byron;1;2;", "Keats;1;2;", "Poe;1;2;"}
+                              << QByteArray("\r\n") << QByteArrayList{"Dante;1;2;", "keats;1;2;", "Ovid;1;2;",
+                                                                      "Dante;1;2;", "Zola;1;2;",  "A;1;2;"};
+    QTest::newRow("C, LF, accents") << QByteArray("C")
+                                    << QByteArrayList{"D\xc3\xbcrer;1;2;", "Fabre;1;2;", "\xc3\x89luard;1;2;"}
+                                    << QByteArray("\n")
+                                    << QByteArrayList{"\xc3\xa9luard;1;2;", "Dvo\xc5\x99\xc3\xa1k;1;2;"};
+    QTest::newRow("C, CR, empty lines") << QByteArray("C") << QByteArrayList{"", "", "Auden;1;2;", "Milton;1608;1674"}
+                                        << QByteArray("\r")
+                                        << QByteArrayList{"Dante;1265;1321;", "", "Milton;1608;1674"};
+    QTest::newRow("en_US, punctuation and accents")
+        << QByteArray("en_US")
+        << QByteArrayList{"Anna Maria;1;2;",
+                          "Anna;1;2;",
+                          "Annabel;1;2;",
+                          "D\xc3\xbcrer;1;2;",
+                          "\xc3\x89luard;1;2;",
+                          "\xc5\x81\xc3\xb3"
+                          "d\xc5\xba;1;2;",
+                          "\xc3\x98rsted;1;2;",
+                          "Zola;1;2;"}
+        << QByteArray("\r\n")
+        << QByteArrayList{"Anna-Lena;1;2;", "\xc3\xa9luard;1;2;", "Eluard;1;2;", "\xc3\xb8rsted;1;2;", "Orsted;1;2;"};
+    QTest::newRow("en_US, Windows-1252 lines")
+        << QByteArray("en_US") << QByteArrayList{"D\xfcrer;1471;1528;", "\xc3\x89luard;1;2;", "Fabre;1;2;"}
+        << QByteArray("\n") << QByteArrayList{"D\xc3\xbcrer;1471;1528;", "\xe9tienne;1;2;"};
+    QTest::newRow("en_US, duplicates") << QByteArray("en_US")
+                                       << QByteArrayList{"Ovid;-43;17;", "Ovid;-43;17;", "Sappho;-630;-570;"}
+                                       << QByteArray("\r\n") << QByteArrayList{"ovid;-43;17;", "Horace;-65;-8;"};
+    QTest::newRow("de_DE, umlauts") << QByteArray("de_DE") << QByteArrayList{"\xc3\x84pfel;1;2;", "Apfelbaum;1;2;"}
+                                    << QByteArray("\r\n") << QByteArrayList{"Apfel;1;2;", "\xc3\xa4pfel;1;2;"};
+    QTest::newRow("sv_SE, own order") << QByteArray("sv_SE")
+                                      << QByteArrayList{"Zorn;1;2;", "\xc3\x85sa;1;2;",
+                                                        "\xc3\x96"
+                                                        "berg;1;2;"}
+                                      << QByteArray("\r\n") << QByteArrayList{"\xc3\x84lg;1;2;", "Ystad;1;2;"};
+}
+
+// A list in order is merged in one pass, written as it is or kept for undo; the same lines out
+// of order are sorted whole. All three must give the same bytes and counts.
+void TestListFile::sortedAndUnsortedListsMergeAlike()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(QByteArrayList, additions);
+    const LineCollator collator{QLocale(QString::fromLatin1(locale))};
+    const auto less = [&](const QByteArray &a, const QByteArray &b) { return collator.compareLines(a, b) < 0; };
+    QByteArrayList reversed = lines;
+    std::reverse(reversed.begin(), reversed.end());
+    QVERIFY(std::is_sorted(lines.begin(), lines.end(), less));
+    QVERIFY(!std::is_sorted(reversed.begin(), reversed.end(), less));
+    // A last line needs no break, unless it is empty.
+    const QByteArray sorted = lines.join(lineEnd) + lineEnd;
+    const QByteArray unsorted = reversed.join(lineEnd) + (reversed.last().isEmpty() ? lineEnd : QByteArray());
+    const std::vector<QByteArrayView> newLines(additions.begin(), additions.end());
+
+    QVERIFY(writeAll(Poets, sorted));
+    const InsertCount kept = insertLines(Poets, newLines, collator, ListTexts::Keep);
+    const QByteArray merged = readAll(Poets);
+    QCOMPARE(kept.change.before, sorted);
+    QCOMPARE(kept.change.after, merged);
+    QVERIFY(writeAll(Poets, sorted));
+    const InsertCount dropped = insertLines(Poets, newLines, collator, ListTexts::Drop);
+    QCOMPARE(readAll(Poets), merged);
+    QVERIFY(dropped.change.after.isEmpty());
+    QVERIFY(writeAll(Poets, unsorted));
+    const InsertCount resorted = insertLines(Poets, newLines, collator, ListTexts::Keep);
+    QCOMPARE(readAll(Poets), merged);
+
+    for (const InsertCount &count : {dropped, resorted}) {
+        QCOMPARE(count.added, kept.added);
+        QCOMPARE(count.alreadyThere, kept.alreadyThere);
+    }
+    QCOMPARE(kept.added + kept.alreadyThere, additions.size());
+    const ListText text(merged);
+    QCOMPARE(text.lines().size(), std::size_t(lines.size() + kept.added));
+    QVERIFY(merged.endsWith("\r\n") && merged.count("\r\n") == merged.count('\n'));
 }
 
 void TestListFile::insertIntoReadOnlyFileFails()
