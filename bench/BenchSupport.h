@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -60,6 +61,17 @@ struct ProcessRun
     double peakMb = 0; // the child's own peak resident memory
 };
 
+// A child started with posix_spawn() reports the parent's peak resident memory as its own when that
+// is larger (they share it until the exec): ours is brought down to what we hold, and its peak
+// reset, so that the child's own peak shows.
+inline void resetPeakMemory()
+{
+    ::malloc_trim(0);
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        qFatal("cannot reset the peak memory figure");
+}
+
 // Runs program with arguments, its output to outputFile (or /dev/null) and its environment
 // plus the given "NAME=value" entries; fails loudly unless it exits with 0.
 inline ProcessRun runProcess(const QString &program, const QStringList &arguments, const QByteArrayList &extraEnv = {},
@@ -96,6 +108,7 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
+    resetPeakMemory();
     QElapsedTimer timer;
     timer.start();
     pid_t pid = 0;

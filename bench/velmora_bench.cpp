@@ -17,7 +17,6 @@
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,17 +157,6 @@ void queryFigures(int runs)
 void setLocale(const QByteArray &assignment)
 {
     qputenv("LC_ALL", assignment.mid(assignment.indexOf('=') + 1));
-}
-
-// A child started with posix_spawn() reports the parent's peak resident memory as its own when that
-// is larger (they share it until the exec): ours is brought down to what we hold, and its peak
-// reset, so that the child's own peak shows.
-void resetPeakMemory()
-{
-    ::malloc_trim(0);
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        qFatal("cannot reset the peak memory figure");
 }
 
 // A copy of a list, sorted in the locale's order by the insert itself.
@@ -318,7 +306,6 @@ void importFigures(const QString &program, const QString &data, qint64 lines, in
         for (int i = 0; i < 2; ++i) {
             QFile::remove(target);
             QFile::copy(masters[i], target);
-            resetPeakMemory();
             const ProcessRun result = runProcess(program, arguments, {locales[i]});
             times[i].push_back(result.ms);
             peaks[i].push_back(result.peakMb);
