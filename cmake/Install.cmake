@@ -7,11 +7,14 @@ set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 set(VELMORA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
 install(TARGETS Velmora velmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# velmora-cli runs it for `chart`; nobody else does.
+install(TARGETS velmora-chart RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
 # The compiler's identification in .comment is of no use in an installed program (dh_strip drops it too).
 if(CMAKE_OBJCOPY)
-    foreach(program IN ITEMS Velmora velmora-cli)
+    foreach(program IN ITEMS ${CMAKE_INSTALL_BINDIR}/Velmora ${CMAKE_INSTALL_BINDIR}/velmora-cli
+                             ${CMAKE_INSTALL_LIBEXECDIR}/velmora/velmora-chart)
         install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\" COMMAND_ERROR_IS_FATAL ANY)")
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\" COMMAND_ERROR_IS_FATAL ANY)")
     endforeach()
 endif()
 # The menu entry starts Velmora in the user's data folder, seeded with the sample lists.

@@ -170,7 +170,8 @@ QString topHelp()
         text += QStringLiteral("  %1\n").arg(synopsis(*command))
             + wrapped(QLatin1StringView(command->description), DescriptionIndent);
     }
-    return text + QStringLiteral("\nOptions:\n") + optionsHelp(std::array{DirOption, NoWaitOption, HelpOption, VersionOption})
+    return text + QStringLiteral("\nOptions:\n")
+        + optionsHelp(std::array{DirOption, NoWaitOption, HelpOption, VersionOption})
         + QStringLiteral("\nExit status: 0 done, 1 refused or failed, 2 a usage error.\n");
 }
 

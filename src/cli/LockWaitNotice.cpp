@@ -29,8 +29,9 @@ void installLockWait(Console &console, bool wait)
         std::thread notice([&] {
             std::unique_lock lock(mutex);
             if (!locked.wait_for(lock, NoticeDelay, [&] { return done; }))
-                console.report(QCoreApplication::translate("velmora-cli", "waiting for \"%1\", which another program "
-                                                                          "is changing (--no-wait gives up at once)")
+                console.report(QCoreApplication::translate("velmora-cli",
+                                                           "waiting for \"%1\", which another program "
+                                                           "is changing (--no-wait gives up at once)")
                                    .arg(fullPath(fileName)));
         });
         const bool held = ListFileWriter::blockUntilLocked(fd);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// velmora-cli: the artist lists and the contemporaries query from a terminal or a script.
+// velmora-cli: the artist lists and the contemporaries query from a terminal or a script. Built
+// a second time as the chart program, which alone draws.
 #include "CommandLine.h"
 #include "Console.h"
 
+#include <QtCore/QCoreApplication>
+#ifdef VELMORA_DRAWS_CHARTS
 #include "ChartExport.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
-
-#include <algorithm>
-#include <memory>
+#endif
 
 #include <csignal>
 #include <exception>
@@ -21,13 +21,13 @@ int main(int argc, char *argv[])
     StdConsole console;
     int status = 1;
     try {
-        // Only a chart draws text, which needs a QGuiApplication; it needs no display.
-        const bool drawsChart
-            = std::any_of(argv + 1, argv + argc, [](const char *word) { return qstrcmp(word, "chart") == 0; });
-        if (drawsChart)
-            useOffscreenPlatform();
-        const std::unique_ptr<QCoreApplication> app = drawsChart ? std::make_unique<QGuiApplication>(argc, argv)
-                                                                 : std::make_unique<QCoreApplication>(argc, argv);
+#ifdef VELMORA_DRAWS_CHARTS
+        // A chart draws text, which needs a QGuiApplication; it needs no display.
+        useOffscreenPlatform();
+        QGuiApplication app(argc, argv);
+#else
+        QCoreApplication app(argc, argv);
+#endif
         QCoreApplication::setApplicationName(QStringLiteral("velmora-cli"));
         QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
         status = runCommandLine(QCoreApplication::arguments(), console);

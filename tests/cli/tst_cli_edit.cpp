@@ -359,6 +359,9 @@ void TestCliEdit::chartWritesPictures_data()
                                                   "--output", "out.png", "--width",  "800"}
                                    << QByteArray("\x89PNG");
     QTest::newRow("year before 1 as pdf") << QStringList{"chart", "year", "-50", "-o", "out.pdf"} << QByteArray("%PDF");
+    // The drawing program starts where velmora-cli started, so a relative folder means the same.
+    QTest::newRow("relative folder") << QStringList{"--dir", "lists", "chart", "year", "1750", "-o", "../out.svg"}
+                                     << QByteArray("<?xml");
 }
 
 void TestCliEdit::chartWritesPictures()
@@ -366,9 +369,12 @@ void TestCliEdit::chartWritesPictures()
     QFETCH(QStringList, args);
     QFETCH(QByteArray, start);
     // As a process with no display at all, as a script on a server would run it.
+    QVERIFY(QDir().mkdir(QStringLiteral("lists")));
+    QVERIFY(QFile::copy(QStringLiteral("Musicians.txt"), QStringLiteral("lists/Musicians.txt")));
     const Run run = cliProcess(args, QStringLiteral("unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM"), QString());
     QCOMPARE(run.status, 0);
-    QVERIFY(readAll(args[args.indexOf(args.contains("-o") ? "-o" : "--output") + 1]).startsWith(start));
+    const QString output = QFileInfo(args[args.indexOf(args.contains("-o") ? "-o" : "--output") + 1]).fileName();
+    QVERIFY(readAll(output).startsWith(start));
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)

@@ -24,7 +24,7 @@ have() { command -v "$1" >/dev/null || { skipped+=("$2 ($1 missing)"); return 1;
 
 id=io.github.velmora.Velmora
 doc=usr/share/doc/velmora
-for file in usr/bin/Velmora usr/bin/velmora-cli usr/bin/velmora-launcher \
+for file in usr/bin/Velmora usr/bin/velmora-cli usr/bin/velmora-launcher usr/libexec/velmora/velmora-chart \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$id.svg \
             usr/share/bash-completion/completions/velmora-cli usr/share/zsh/vendor-completions/_velmora-cli \
@@ -111,8 +111,9 @@ if have hardening-check "hardening"; then
         Release | RelWithDebInfo | MinSizeRel) ;;
         *) options+=(--nofortify) skipped+=("fortify (a $build_type build)") ;;
     esac
-    hardening-check --quiet "${options[@]}" "$root/usr/bin/Velmora" "$root/usr/bin/velmora-cli" \
-        || fail "hardening-check: $(hardening-check "${options[@]}" "$root/usr/bin/Velmora" "$root/usr/bin/velmora-cli")"
+    programs=("$root/usr/bin/Velmora" "$root/usr/bin/velmora-cli" "$root/usr/libexec/velmora/velmora-chart")
+    hardening-check --quiet "${options[@]}" "${programs[@]}" \
+        || fail "hardening-check: $(hardening-check "${options[@]}" "${programs[@]}")"
 fi
 
 # lintian: no error and no warning (informational notes may stay).
