@@ -7,6 +7,20 @@
 #include "TwoThreads.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Whether a name can be a line's first field whole: nothing in it would end the field or the
+// line before its end.
+bool canBeFirstField(QByteArrayView name)
+{
+    return !name.isEmpty() && std::none_of(name.begin(), name.end(), [](char c) {
+        return c == ';' || c == '\r' || c == '\n' || c == '\0';
+    });
+}
+
+} // namespace
 
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
     : m_nameSize(name.size())
@@ -24,8 +38,40 @@ QString ResultLine::text() const
 YearSpan ListScan::artistSpan(ArtistCategory category, QByteArrayView name)
 {
     // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
-    YearSpan span;
     m_reader.open(listFileName(category));
+    if (!canBeFirstField(name))
+        return lastSpanOfRecordsNamed(name);
+    // "name;" at a line's start, found with memmem: far quicker than cutting every line.
+    const QByteArray fieldAndSemicolon = name.toByteArray() + ';';
+    YearSpan span;
+    for (QByteArrayView piece; m_reader.next(piece);) {
+        const auto *const nul = static_cast<const char *>(std::memchr(piece.data(), '\0', std::size_t(piece.size())));
+        const char *const end = nul ? nul : piece.end(); // the first NUL ends the list
+        const char *last = nullptr;
+        for (const char *at = piece.data();; ++at) {
+            at = static_cast<const char *>(::memmem(at, std::size_t(end - at), fieldAndSemicolon.constData(),
+                                                    std::size_t(fieldAndSemicolon.size())));
+            if (!at)
+                break;
+            if (at == piece.data() || at[-1] == '\n' || at[-1] == '\r')
+                last = at;
+        }
+        if (last) {
+            const char *lineEnd = last;
+            while (lineEnd != end && *lineEnd != '\n' && *lineEnd != '\r')
+                ++lineEnd;
+            const QByteArrayView line(last, lineEnd);
+            span = {yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
+        }
+        if (nul)
+            break;
+    }
+    return span;
+}
+
+YearSpan ListScan::lastSpanOfRecordsNamed(QByteArrayView name)
+{
+    YearSpan span;
     for (QByteArrayView piece; m_reader.next(piece);) {
         const bool cutShort = forEachRecord(piece, [&](const RecordFields &fields) {
             if (fields.name == name)

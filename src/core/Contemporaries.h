@@ -84,6 +84,7 @@ public:
     void fill(ArtistCategory category, YearSpan span, ResultList &results);
 
 private:
+    YearSpan lastSpanOfRecordsNamed(QByteArrayView name);
     ResultLine hit(const RecordFields &fields);
 
     ListReader m_reader;

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void unknownArtistGivesYearZero();
     void missingFileStopsAtItsCategory();
     void fillAllReadsEveryReadableList();
+    void artistSpanIsTheLastRecordNamed_data();
+    void artistSpanIsTheLastRecordNamed();
     void piecesHoldWholeLines_data();
     void piecesHoldWholeLines();
 
@@ -200,6 +202,41 @@ void TestContemporaries::fillAllReadsEveryReadableList()
             QVERIFY(failures[index]->message().contains(listFileName(category)));
         QCOMPARE(results[index].size(), missing ? 0 : 4);
     }
+}
+
+void TestContemporaries::artistSpanIsTheLastRecordNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("first line") << QByteArray("Bach;1685;1750;\r\nX;1;2;\r\n") << QByteArray("Bach");
+    QTest::newRow("last of three") << QByteArray("Bach;1;2;\nBach;3;4;\nBach;5;6;\nX;7;8;\n") << QByteArray("Bach");
+    QTest::newRow("after a lone cr") << QByteArray("X;1;2;\rBach;3;4;\r") << QByteArray("Bach");
+    QTest::newRow("end of a longer name") << QByteArray("J. Bach;1;2;\nJBach;3;4;\n") << QByteArray("Bach");
+    QTest::newRow("in a later field") << QByteArray("X;Bach;4;\nBach;5;6;\nY;1;Bach;\n") << QByteArray("Bach");
+    QTest::newRow("no semicolon after the name") << QByteArray("Bach\nBach;1\n") << QByteArray("Bach");
+    QTest::newRow("after a nul") << QByteArray("Bach;1;2;\n\0Bach;3;4;\n", 21) << QByteArray("Bach");
+    QTest::newRow("nul in its line") << QByteArray("Bach;1;2\0;\n", 11) << QByteArray("Bach");
+    QTest::newRow("semicolon in the name") << QByteArray("A;B;1;2;\n") << QByteArray("A;B");
+    QTest::newRow("empty name") << QByteArray("X;1;2;\n;3;4;\nnone\n") << QByteArray("");
+    QTest::newRow("case differs") << QByteArray("bach;1;2;\n") << QByteArray("Bach");
+    QTest::newRow("in the second piece") << QByteArray("Bach;1;2;\r\n") + QByteArray("Other;3;4;\r\n").repeated(20000)
+            + "Bach;5;6;\r\n" << QByteArray("Bach");
+}
+
+void TestContemporaries::artistSpanIsTheLastRecordNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, name);
+    QFile file(listFileName(ArtistCategory::Authors));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const RecordFields last = lastRecordNamed(bytes, name);
+    const YearSpan span = ContemporariesQuery().artistSpan(ArtistCategory::Authors, name);
+    QCOMPARE(span.fromYear, yearValue(last.birth));
+    QCOMPARE(span.toYear, yearValue(last.death));
 }
 
 void TestContemporaries::piecesHoldWholeLines_data()
