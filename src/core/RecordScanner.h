@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 // Reading a list file's bytes line by line and record by record. Every text given here must be
 // followed by a NUL byte, as the bytes of a QByteArray or a FileBuffer are: the scanners stop at
@@ -78,6 +79,49 @@ inline quint64 shiftedPair(quint64 low, quint64 high, unsigned offset)
 // The record of one line of any length, stop by stop; returns where its line ends.
 std::size_t cutLongRecord(const unsigned char *base, std::size_t start, std::size_t nul, RecordFields &fields);
 
+// One line as the walk below finds it: its bytes from start to end, where end is its LF, its
+// lone CR or the NUL; the semicolons of the block that holds its end, and of the block before.
+struct LineSpan
+{
+    std::size_t start;
+    std::size_t end;
+    std::size_t blockStart; // of the block that holds end
+    quint64 semicolons;
+    quint64 previousSemicolons;
+};
+
+// The walk forEachLine and forEachRecord share: calls g(line) for every line. The lines are found
+// from the block masks' line ends alone, never from the bytes of the line before, so the
+// processor can work on several lines at once. A CR before an LF ends nothing: the LF ends the
+// line, and the CR is its last byte here. Returns true when a NUL cut the text short.
+template <typename G>
+bool forEachLineSpan(QByteArrayView text, G &&g)
+{
+    const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
+    if (!base)
+        return false;
+    const std::size_t nul = std::size_t(text.size());
+    if (base[0] == '\0')
+        return nul != 0;
+    MaskStream masks(base, nul + 1);
+    LineSpan line{0, 0, 0, 0, 0};
+    for (;; line.blockStart += BlockSize) {
+        const StopMasks block = masks.block(line.blockStart / BlockSize);
+        line.semicolons = block.semicolons;
+        for (quint64 ends = block.ends & ~block.crBeforeLf; ends != 0; ends &= ends - 1) {
+            line.end = line.blockStart + std::size_t(std::countr_zero(ends));
+            const bool textEnds = base[line.end] == '\0';
+            if (textEnds && line.end == line.start)
+                return line.end != nul; // nothing after the last line end
+            g(std::as_const(line));
+            if (textEnds)
+                return line.end != nul;
+            line.start = line.end + 1;
+        }
+        line.previousSemicolons = block.semicolons;
+    }
+}
+
 } // namespace RecordScannerDetail
 
 // Calls f(line) for every line. A line ends at CR, LF or NUL; after it one CR, then one LF, are
@@ -86,84 +130,44 @@ std::size_t cutLongRecord(const unsigned char *base, std::size_t start, std::siz
 template <typename F>
 bool forEachLine(QByteArrayView text, F &&f)
 {
-    using namespace RecordScannerDetail;
-    const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
-    if (!base)
-        return false;
-    const std::size_t nul = std::size_t(text.size());
-    if (base[0] == '\0')
-        return nul != 0;
-    MaskStream masks(base, nul + 1);
-    std::size_t lineStart = 0;
-    for (std::size_t block = 0;; block += BlockSize) {
-        // As in forEachRecord, an LF after a CR ends the line, found from the masks alone.
-        const StopMasks stops = masks.block(block / BlockSize);
-        for (quint64 ends = stops.ends & ~stops.crBeforeLf; ends != 0; ends &= ends - 1) {
-            const std::size_t at = block + std::size_t(std::countr_zero(ends));
-            if (base[at] == '\0') {
-                if (at != lineStart)
-                    f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart)));
-                return at != nul;
-            }
-            const bool afterCr = at != lineStart && base[at] == '\n' && base[at - 1] == '\r';
-            f(QByteArrayView(text.data() + lineStart, qsizetype(at - lineStart - afterCr)));
-            lineStart = at + 1;
-        }
-    }
+    const char *const base = text.data();
+    return RecordScannerDetail::forEachLineSpan(text, [&](const RecordScannerDetail::LineSpan &line) {
+        const bool crLf = line.end != line.start && base[line.end] == '\n' && base[line.end - 1] == '\r';
+        f(QByteArrayView(base + line.start, qsizetype(line.end - line.start - crLf)));
+    });
 }
 
 // forEachLine and the cutting of each line into fields in one pass over the bytes, for the
-// queries that read every line of six files: calls f(fields) for every line. The lines are
-// found from the block masks' line ends alone, never from the bytes of the line before, so the
-// processor can work on several lines at once. A CR before an LF ends nothing here: the LF ends
-// the line, and the CR, after the last semicolon, is in no field. A line's fields come from a
-// window over two blocks' semicolons; a line of 64 bytes or more is cut stop by stop. Returns
-// true when a NUL cut the text short, as forEachLine does.
+// queries that read every line of six files: calls f(fields) for every line. A line's fields
+// come from a window over two blocks' semicolons; a line of 64 bytes or more is cut stop by
+// stop. Returns true when a NUL cut the text short, as forEachLine does.
 template <typename F>
 bool forEachRecord(QByteArrayView text, F &&f)
 {
     using namespace RecordScannerDetail;
     const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
-    if (!base)
-        return false;
     const std::size_t nul = std::size_t(text.size());
-    if (base[0] == '\0')
-        return nul != 0;
-    MaskStream masks(base, nul + 1);
-    std::size_t lineStart = 0;
-    quint64 previousSemicolons = 0;
-    for (std::size_t blockStart = 0;; blockStart += BlockSize) {
-        const StopMasks block = masks.block(blockStart / BlockSize);
-        for (quint64 ends = block.ends & ~block.crBeforeLf; ends != 0; ends &= ends - 1) {
-            const std::size_t at = blockStart + std::size_t(std::countr_zero(ends));
-            const bool textEnds = base[at] == '\0';
-            if (textEnds && at == lineStart)
-                return at != nul; // nothing after the last line end
-            RecordFields fields;
-            const std::size_t length = at - lineStart;
-            if (length < BlockSize) {
-                // The line starts in this block or the one before: its semicolons, from bit 0 on.
-                const unsigned offset = unsigned(lineStart + BlockSize - blockStart);
-                quint64 semicolons = shiftedPair(previousSemicolons, block.semicolons, offset);
-                semicolons &= (quint64(1) << length) - 1;
-                const char *const line = text.data() + lineStart;
-                unsigned fieldStart = 0;
-                QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
-                for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
-                    const unsigned semicolon = unsigned(std::countr_zero(semicolons));
-                    *targets[i] = QByteArrayView(line + fieldStart, qsizetype(semicolon - fieldStart));
-                    fieldStart = semicolon + 1;
-                }
-            } else {
-                cutLongRecord(base, lineStart, nul, fields);
+    return forEachLineSpan(text, [&](const LineSpan &line) {
+        RecordFields fields;
+        const std::size_t length = line.end - line.start;
+        if (length < BlockSize) {
+            // The line starts in this block or the one before: its semicolons, from bit 0 on.
+            const unsigned offset = unsigned(line.start + BlockSize - line.blockStart);
+            quint64 semicolons = shiftedPair(line.previousSemicolons, line.semicolons, offset);
+            semicolons &= (quint64(1) << length) - 1;
+            const char *const start = text.data() + line.start;
+            unsigned fieldStart = 0;
+            QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+            for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
+                const unsigned semicolon = unsigned(std::countr_zero(semicolons));
+                *targets[i] = QByteArrayView(start + fieldStart, qsizetype(semicolon - fieldStart));
+                fieldStart = semicolon + 1;
             }
-            f(fields);
-            if (textEnds)
-                return at != nul;
-            lineStart = at + 1;
+        } else {
+            cutLongRecord(base, line.start, nul, fields);
         }
-        previousSemicolons = block.semicolons;
-    }
+        f(fields);
+    });
 }
 
 // The fields of the last line whose name is exactly name, byte for byte; all empty when no line
