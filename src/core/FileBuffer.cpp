@@ -16,32 +16,13 @@ namespace {
 // Room to read past a file that grows while it is read.
 constexpr std::size_t GrowthStep = 64 * 1024;
 
-// Opens a list file for reading; raises the open error when it cannot, or when it holds more
-// than maxSize bytes. Sets size to its size.
-FileDescriptor openWithinSize(const QString &fileName, std::size_t maxSize, std::size_t &size)
-{
-    FileDescriptor file = openListFileForReading(fileName);
-    struct stat status
-    {
-    };
-    if (::fstat(file.get(), &status) != 0)
-        throw ListFileError::cannotOpen(fileName, errno);
-    if (std::size_t(status.st_size) > maxSize)
-        throw ListFileError::cannotOpen(fileName,
-                                        QStringLiteral("it holds %1 bytes, more than the %2 a list may hold")
-                                            .arg(qint64(status.st_size))
-                                            .arg(maxSize));
-    size = std::size_t(status.st_size);
-    return file;
-}
-
 // Reads a whole file into memory that grow(n) provides: at least n bytes, keeping the first ones.
 // Returns the file's size.
 template <typename Grow>
 std::size_t readWholeFile(const QString &fileName, Grow &&grow, std::size_t maxSize = std::size_t(-1))
 {
     std::size_t size = 0;
-    const FileDescriptor file = openWithinSize(fileName, maxSize, size);
+    const FileDescriptor file = openListFileWithin(fileName, maxSize, size);
 
     std::size_t capacity = size + 1; // room to see the end without growing
     char *data = grow(capacity);
@@ -114,20 +95,4 @@ void FileBuffer::assign(QByteArrayView bytes)
         std::memcpy(m_data.get(), bytes.data(), std::size_t(bytes.size()));
     m_data.get()[bytes.size()] = '\0';
     m_size = std::size_t(bytes.size());
-}
-
-FileChunks::FileChunks(const QString &fileName, std::size_t maxSize)
-    : m_fileName(fileName)
-    , m_file(openWithinSize(fileName, maxSize, m_size))
-    , m_maxSize(maxSize)
-    , m_chunk(new char[ChunkSize + ChunkSlack]()) // no stale bytes past a short chunk
-{ }
-
-QByteArrayView FileChunks::next()
-{
-    const std::size_t n = readSome(m_file.get(), m_fileName, m_chunk.get(), ChunkSize);
-    m_read += n;
-    if (m_read > m_maxSize)
-        throw ListFileError::cannotOpen(m_fileName, EFBIG); // grew while it was read
-    return {m_chunk.get(), qsizetype(n)};
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FileDescriptor.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -40,30 +38,3 @@ private:
 
 // The whole file as bytes; raises the open error when it cannot be read.
 QByteArray readFileBytes(const QString &fileName);
-
-// A file read a chunk at a time into one small buffer, for a reader that keeps only part of the
-// bytes: no memory the size of the file is filled, and the chunk stays in the processor's cache.
-class FileChunks final
-{
-public:
-    static constexpr std::size_t ChunkSize = 256 * 1024;
-    // Readable bytes past every chunk's end, for copies of a fixed size.
-    static constexpr std::size_t ChunkSlack = 64;
-
-    // Opens the file; raises the open error when it cannot be read, or when it is larger than
-    // maxSize.
-    FileChunks(const QString &fileName, std::size_t maxSize);
-    // The size the file had when it was opened.
-    std::size_t sizeWhenOpened() const { return m_size; }
-    // The next chunk; empty at the end. Raises the open error when the file cannot be read or
-    // has grown past maxSize.
-    QByteArrayView next();
-
-private:
-    QString m_fileName;
-    std::size_t m_size = 0;
-    FileDescriptor m_file;
-    std::size_t m_maxSize;
-    std::size_t m_read = 0;
-    std::unique_ptr<char[]> m_chunk;
-};

@@ -55,6 +55,23 @@ FileDescriptor openListFileForReading(const QString &fileName)
     return file;
 }
 
+FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size)
+{
+    FileDescriptor file = openListFileForReading(fileName);
+    struct stat status
+    {
+    };
+    if (::fstat(file.get(), &status) != 0)
+        throw ListFileError::cannotOpen(fileName, errno);
+    if (std::size_t(status.st_size) > maxSize)
+        throw ListFileError::cannotOpen(fileName,
+                                        QStringLiteral("it holds %1 bytes, more than the %2 a list may hold")
+                                            .arg(qint64(status.st_size))
+                                            .arg(maxSize));
+    size = std::size_t(status.st_size);
+    return file;
+}
+
 std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size)
 {
     for (;;) {

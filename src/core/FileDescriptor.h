@@ -45,6 +45,10 @@ private:
 // program while it waits for a writer.
 FileDescriptor openListFileForReading(const QString &fileName);
 
+// openListFileForReading(), refused with the open error, before anything is read, when the file
+// holds more than maxSize bytes. Sets size to its size.
+FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size);
+
 // A read() of up to size bytes of a list file that goes on after a signal; 0 at the end. Raises
 // the open error on failure.
 std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size);

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListReader.h"
 
+#include "ListFileError.h"
+
+#include <cerrno>
 #include <cstring>
 #include <new>
 
-namespace {
-
-// Half of a small second-level cache: a piece is still there when the scan reaches its end.
-constexpr std::size_t PieceSize = 128 * 1024;
-
-} // namespace
-
-void ListReader::open(const QString &fileName)
+void ListReader::open(const QString &fileName, std::size_t maxSize)
 {
-    m_file = openListFileForReading(fileName);
+    m_file = openListFileWithin(fileName, maxSize, m_sizeWhenOpened);
     m_fileName = fileName;
+    m_maxSize = maxSize;
+    m_read = 0;
     m_filled = 0;
     m_handed = 0;
     m_atEnd = false;
@@ -73,6 +71,9 @@ bool ListReader::next(QByteArrayView &piece)
             break;
         }
         m_filled += n;
+        m_read += n;
+        if (m_read > m_maxSize)
+            throw ListFileError::cannotOpen(m_fileName, EFBIG); // grew while it was read
         if (m_filled == m_capacity && (end = wholeLinesEnd()) != 0)
             break;
     }

@@ -18,9 +18,14 @@ class ListReader final
 {
 public:
     static constexpr std::size_t Slack = 64;
+    // Half of a small second-level cache: a piece is still there when the scan reaches its end.
+    static constexpr std::size_t PieceSize = 128 * 1024;
 
-    // Raises the open error when the file cannot be opened as a list.
-    void open(const QString &fileName);
+    // Raises the open error when the file cannot be opened as a list, or holds more than maxSize
+    // bytes; next() raises it when the file grows past that while it is read.
+    void open(const QString &fileName, std::size_t maxSize = std::size_t(-1));
+    // The file's size when it was opened.
+    std::size_t sizeWhenOpened() const { return m_sizeWhenOpened; }
     // The next piece: the lines read since the last one, whole, up to and including the last line
     // end read; the rest of the file at its end. False once the file is read. Raises the open
     // error, as a whole-file read does, when reading fails.
@@ -37,6 +42,9 @@ private:
 
     QString m_fileName;
     FileDescriptor m_file;
+    std::size_t m_sizeWhenOpened = 0;
+    std::size_t m_maxSize = 0;
+    std::size_t m_read = 0;
     std::unique_ptr<char, FreeDeleter> m_data;
     std::size_t m_capacity = 0;
     std::size_t m_filled = 0; // bytes read and not yet handed out, from the buffer's start

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list files: creating, reading, looking up, and the sorted insert with its safeguards.
 #include "CheckedLine.h"
-#include "FileBuffer.h"
 #include "LineCollator.h"
 #include "ListEncoding.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "ListReader.h"
 #include "ListText.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
@@ -139,7 +139,7 @@ void TestListFile::loadNamesAcrossChunkEnds_data()
     QTest::newRow("NUL after the end") << QByteArray("Bach;1;2;\nByrd;3;4;\n\0Elgar;5;6;\n", 32) << -10;
     QTest::newRow("NUL ends a name") << QByteArray("Bach;1;2;\nByrd\0;3;4;\n", 21) << -10;
     QTest::newRow("long line") << QByteArray(100, 'x') + ";1;2;\r\n" + QByteArray(70, 'y') + "\r\n" << -60;
-    QTest::newRow("name over two chunks") << QByteArray(FileChunks::ChunkSize + 7, 'n') + ";1;2;\nBach;1;2;\n" << -3;
+    QTest::newRow("name over two chunks") << QByteArray(ListReader::PieceSize + 7, 'n') + ";1;2;\nBach;1;2;\n" << -3;
     QTest::newRow("last line without end") << QByteArray("Bach;1;2;\nByrd;3") << -12;
     QTest::newRow("ends with CR") << QByteArray("Bach;1;2;\r") << -10;
     QTest::newRow("long names, packed ends") << (QByteArray(4095, 'g') + ";1;2;\n").repeated(40) << -3;
@@ -153,9 +153,9 @@ void TestListFile::loadNamesAcrossChunkEnds()
 
     // Lines of every kind up to the piece, the short ones and the long ones of the lists.
     QByteArray text;
-    for (int i = 0; text.size() < qsizetype(FileChunks::ChunkSize) - 500; ++i)
+    for (int i = 0; text.size() < qsizetype(ListReader::PieceSize) - 500; ++i)
         text += "Name" + QByteArray::number(i) + (i % 3 ? ";1700;1750;\r\n" : QByteArray(i % 90, 'l') + ";1;2;\n");
-    text += QByteArray(qsizetype(FileChunks::ChunkSize) + offset - text.size() - 1, 'p') + '\n';
+    text += QByteArray(qsizetype(ListReader::PieceSize) + offset - text.size() - 1, 'p') + '\n';
     text += piece;
     QVERIFY(writeAll(Poets, text));
 
