@@ -10,8 +10,8 @@
 #include <utility>
 
 // Reading a list file's bytes line by line and record by record. Every text given here must be
-// followed by a NUL byte, as the bytes of a QByteArray or a FileBuffer are: the scanners stop at
-// it without a bounds check of their own.
+// followed by a NUL byte, as the bytes of a QByteArray or a ListReader's piece are: the scanners
+// stop at it without a bounds check of their own.
 
 namespace RecordScannerDetail {
 
