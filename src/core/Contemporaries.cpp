@@ -20,6 +20,16 @@ bool canBeFirstField(QByteArrayView name)
     });
 }
 
+// forEachRecord over the rest of the list the reader has open, piece by piece.
+template <typename F>
+void forEachRecordRead(ListReader &reader, F &&f)
+{
+    for (QByteArrayView piece; reader.next(piece);) {
+        if (forEachRecord(piece, f))
+            return; // a NUL ends the list
+    }
+}
+
 } // namespace
 
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
@@ -72,14 +82,10 @@ YearSpan ListScan::artistSpan(ArtistCategory category, QByteArrayView name)
 YearSpan ListScan::lastSpanOfRecordsNamed(QByteArrayView name)
 {
     YearSpan span;
-    for (QByteArrayView piece; m_reader.next(piece);) {
-        const bool cutShort = forEachRecord(piece, [&](const RecordFields &fields) {
-            if (fields.name == name)
-                span = {yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)};
-        });
-        if (cutShort)
-            break; // a NUL ends the list
-    }
+    forEachRecordRead(m_reader, [&](const RecordFields &fields) {
+        if (fields.name == name)
+            span = {yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)};
+    });
     return span;
 }
 
@@ -118,14 +124,10 @@ void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
     const bool photographers = category == ArtistCategory::Photographers;
     m_reader.open(listFileName(category));
-    for (QByteArrayView piece; m_reader.next(piece);) {
-        const bool cutShort = forEachRecord(piece, [&](const RecordFields &fields) {
-            if (spanMatches(photographers, span, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)))
-                results.append(hit(fields));
-        });
-        if (cutShort)
-            break; // a NUL ends the list
-    }
+    forEachRecordRead(m_reader, [&](const RecordFields &fields) {
+        if (spanMatches(photographers, span, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)))
+            results.append(hit(fields));
+    });
 }
 
 QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
