@@ -62,11 +62,8 @@ bool NameCutter::add(QByteArrayView lines)
         // The name alone: the line's first semicolon, from the masks while the line is short.
         const std::size_t length = line.end - line.start;
         std::size_t name = 0;
-        if (length < BlockSize) {
-            const unsigned offset = unsigned(line.start + BlockSize - line.blockStart);
-            const quint64 semicolons
-                = shiftedPair(line.previousSemicolons, line.semicolons, offset) & ((quint64(1) << length) - 1);
-            name = semicolons == 0 ? 0 : std::size_t(std::countr_zero(semicolons));
+        if (length < ShortLine) {
+            name = line.semicolons == 0 ? 0 : std::size_t(std::countr_zero(line.semicolons));
         } else if (const void *semicolon = std::memchr(base + line.start, ';', length)) {
             name = std::size_t(static_cast<const char *>(semicolon) - (base + line.start));
         }

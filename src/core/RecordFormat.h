@@ -80,6 +80,47 @@ inline qint32 yearValueInBuffer(QByteArrayView text)
 #endif
 }
 
+// The two years of a record.
+struct Lifetime
+{
+    qint32 birth = 0;
+    qint32 death = 0;
+};
+
+// yearValueInBuffer() of both year fields of a record, each with at least eight readable bytes
+// from its start. Years of one to four digits, as nearly all are, are read side by side in one
+// word; any other text takes yearValueInBuffer().
+inline Lifetime lifetimeInBuffer(QByteArrayView birth, QByteArrayView death)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    quint64 birthWord, deathWord;
+    std::memcpy(&birthWord, birth.data(), sizeof birthWord);
+    std::memcpy(&deathWord, death.data(), sizeof deathWord);
+    const auto birthNegative = unsigned((birthWord & 0xFF) == '-');
+    const auto deathNegative = unsigned((deathWord & 0xFF) == '-');
+    const qsizetype birthDigits = birth.size() - qsizetype(birthNegative);
+    const qsizetype deathDigits = death.size() - qsizetype(deathNegative);
+    if ((birthDigits >= 1) & (birthDigits <= 4) & (deathDigits >= 1) & (deathDigits <= 4)) {
+        // Each year's digits at the top of its half, zero bytes below them: "-800" is 00 '8' '0' '0'.
+        const auto birthShift = unsigned(8 * (4 - birthDigits)), deathShift = unsigned(8 * (4 - deathDigits));
+        const quint64 digits = quint64(quint32(birthWord >> (8 * birthNegative)) << birthShift)
+            | quint64(quint32(deathWord >> (8 * deathNegative)) << deathShift) << 32;
+        const quint64 below = ((quint64(1) << birthShift) - 1) | ((quint64(1) << deathShift) - 1) << 32;
+        const quint64 padded = digits | (0x3030303030303030 & below); // '0' in the zero bytes
+        constexpr quint64 High = 0xF0F0F0F0F0F0F0F0;
+        if (((padded & High) | (((padded + 0x0606060606060606) & High) >> 4)) == 0x3333333333333333) {
+            // Neighbours joined pairwise in both halves at once, as yearValueInBuffer() does.
+            quint64 value = digits & 0x0F0F0F0F0F0F0F0F;
+            value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FF;
+            value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFF;
+            const auto birthValue = qint32(value & 0xFFFF), deathValue = qint32(value >> 32);
+            return {birthNegative ? -birthValue : birthValue, deathNegative ? -deathValue : deathValue};
+        }
+    }
+#endif
+    return {yearValueInBuffer(birth), yearValueInBuffer(death)};
+}
+
 // The line "Name;Birth;Death;" that an insert writes, appended to a buffer of many.
 void appendRecord(QByteArray &lines, QByteArrayView name, qint32 birth, qint32 death);
 QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death);

@@ -100,27 +100,36 @@ void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out)
     chosen(p, blocks, out);
 }
 
-void MaskStream::fill(std::size_t index)
+void LineMasks::fill(const unsigned char *base, std::size_t sizeWithNul, std::size_t firstBlock)
 {
-    m_first = index;
-    m_count = ChunkBlocks;
-    const std::size_t start = index * BlockSize;
-    const std::size_t left = start < m_size ? m_size - start : 0;
+    constexpr std::size_t Blocks = ChunkBlocks + 1;
+    m_firstByte = firstBlock * BlockSize;
+    const std::size_t left = m_firstByte < sizeWithNul ? sizeWithNul - m_firstByte : 0;
     // A whole block is read from the text only when the byte after it is in the text too.
-    const std::size_t whole = left == 0 ? 0 : std::min((left - 1) / BlockSize, ChunkBlocks);
-    stopMasks(m_base + start, whole, m_masks);
-    for (std::size_t b = whole; b < ChunkBlocks; ++b)
-        m_masks[b] = {};
+    const std::size_t whole = left == 0 ? 0 : std::min((left - 1) / BlockSize, Blocks);
+    StopMasks masks[Blocks] = {};
+    stopMasks(base + m_firstByte, whole, masks);
     const std::size_t part = std::min(left - whole * BlockSize, BlockSize);
-    if (whole < ChunkBlocks && part != 0) {
+    if (whole < Blocks && part != 0) {
         alignas(BlockSize) unsigned char tail[BlockSize + 1] = {};
-        std::memcpy(tail, m_base + start + whole * BlockSize, part);
-        stopMasks(tail, 1, &m_masks[whole]);
+        std::memcpy(tail, base + m_firstByte + whole * BlockSize, part);
+        stopMasks(tail, 1, &masks[whole]);
         const quint64 inText = part == BlockSize ? ~quint64(0) : (quint64(1) << part) - 1;
-        m_masks[whole].semicolons &= inText;
-        m_masks[whole].ends &= inText;
-        m_masks[whole].crBeforeLf &= inText;
+        masks[whole].semicolons &= inText;
+        masks[whole].ends &= inText;
+        masks[whole].crBeforeLf &= inText;
     }
+    for (std::size_t b = 0; b < Blocks; ++b) {
+        m_ends[b] = masks[b].ends & ~masks[b].crBeforeLf;
+        m_semicolons[b] = masks[b].semicolons;
+    }
+    m_ends[Blocks] = m_semicolons[Blocks] = 0;
+}
+
+std::size_t lineEndFrom(const char *base, std::size_t start)
+{
+    const char *const stop = base + start + std::strcspn(base + start, "\r\n"); // or the NUL
+    return std::size_t(stop - base) + std::size_t(stop[0] == '\r' && stop[1] == '\n');
 }
 
 const unsigned char *findStop(const unsigned char *p, const unsigned char *end)

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 // Reading a list file's bytes line by line and record by record. Every text given here must be
@@ -40,60 +41,57 @@ void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out);
 // The first stop byte (semicolon, CR, LF, NUL) at or after p; the NUL at end stops it.
 const unsigned char *findStop(const unsigned char *p, const unsigned char *end);
 
-// The masks of a text's blocks in order, made a chunk at a time. Past the text's NUL every bit is
-// clear; the block that holds the NUL is copied so nothing past it is read.
-class MaskStream final
+// Lines shorter than this carry their semicolons in their LineSpan: 64 bits read from any byte
+// of a bit array hold at least the 57 bits from any bit of that byte on.
+inline constexpr std::size_t ShortLine = BlockSize - 7;
+
+// The line ends (CR, LF, NUL, but no CR that an LF follows) and the semicolons of a stretch of
+// text, one bit per byte, for ChunkBlocks blocks and the block after them, so that a line that
+// starts in the chunk can be read from any bit. Past the text's NUL every bit is clear; the block
+// that holds the NUL is copied so nothing past it is read.
+class LineMasks final
 {
 public:
-    MaskStream(const unsigned char *base, std::size_t sizeWithNul)
-        : m_base(base)
-        , m_size(sizeWithNul)
-    { }
-    StopMasks block(std::size_t index)
-    {
-        if (index - m_first >= m_count)
-            fill(index);
-        return m_masks[index - m_first];
-    }
+    // The masks from the block firstBlock on, of a text of sizeWithNul bytes.
+    void fill(const unsigned char *base, std::size_t sizeWithNul, std::size_t firstBlock);
+    std::size_t firstByte() const { return m_firstByte; }
+    // The bits from bit (below ChunkBlocks * BlockSize) on: at least 57 of them are read.
+    quint64 endsFrom(std::size_t bit) const { return bitsFrom(m_ends, bit); }
+    quint64 semicolonsFrom(std::size_t bit) const { return bitsFrom(m_semicolons, bit); }
 
 private:
-    void fill(std::size_t index);
+    static quint64 bitsFrom(const quint64 *words, std::size_t bit)
+    {
+        quint64 bits;
+        std::memcpy(&bits, reinterpret_cast<const unsigned char *>(words) + bit / 8, sizeof bits);
+        return bits >> (bit % 8);
+    }
 
-    const unsigned char *m_base;
-    std::size_t m_size;
-    std::size_t m_first = 0;
-    std::size_t m_count = 0;
-    StopMasks m_masks[ChunkBlocks];
+    std::size_t m_firstByte = 0;
+    quint64 m_ends[ChunkBlocks + 2]; // the last word only pads the reads of the one before
+    quint64 m_semicolons[ChunkBlocks + 2];
 };
 
-// The 64 bits from bit offset (below 128) of the 128-bit value high:low.
-inline quint64 shiftedPair(quint64 low, quint64 high, unsigned offset)
-{
-    // Two shifts each way, so that no shift is by 64 or more and nothing depends on a branch.
-    const unsigned inLow = offset & (BlockSize - 1);
-    const quint64 fromLow = low >> inLow | (high << 1) << (BlockSize - 1 - inLow);
-    const quint64 fromHigh = high >> inLow;
-    return offset < BlockSize ? fromLow : fromHigh;
-}
+// Where a line that starts at start ends: its LF, its lone CR or the NUL.
+std::size_t lineEndFrom(const char *base, std::size_t start);
 
 // The record of one line of any length, stop by stop; returns where its line ends.
 std::size_t cutLongRecord(const unsigned char *base, std::size_t start, std::size_t nul, RecordFields &fields);
 
 // One line as the walk below finds it: its bytes from start to end, where end is its LF, its
-// lone CR or the NUL; the semicolons of the block that holds its end, and of the block before.
+// lone CR or the NUL, and for a line shorter than ShortLine its semicolons: bit i for byte
+// start + i.
 struct LineSpan
 {
     std::size_t start;
     std::size_t end;
-    std::size_t blockStart; // of the block that holds end
     quint64 semicolons;
-    quint64 previousSemicolons;
 };
 
-// The walk forEachLine and forEachRecord share: calls g(line) for every line. The lines are found
-// from the block masks' line ends alone, never from the bytes of the line before, so the
-// processor can work on several lines at once. A CR before an LF ends nothing: the LF ends the
-// line, and the CR is its last byte here. Returns true when a NUL cut the text short.
+// The walk forEachLine and forEachRecord share: calls g(line) for every line. Each line's end is
+// read from the mask bits at its start, with no branch on how the lines fall in the blocks, so
+// the processor can work on several lines at once. A CR before an LF ends nothing: the LF ends
+// the line, and the CR is its last byte here. Returns true when a NUL cut the text short.
 template <typename G>
 bool forEachLineSpan(QByteArrayView text, G &&g)
 {
@@ -103,23 +101,47 @@ bool forEachLineSpan(QByteArrayView text, G &&g)
     const std::size_t nul = std::size_t(text.size());
     if (base[0] == '\0')
         return nul != 0;
-    MaskStream masks(base, nul + 1);
-    LineSpan line{0, 0, 0, 0, 0};
-    for (;; line.blockStart += BlockSize) {
-        const StopMasks block = masks.block(line.blockStart / BlockSize);
-        line.semicolons = block.semicolons;
-        for (quint64 ends = block.ends & ~block.crBeforeLf; ends != 0; ends &= ends - 1) {
-            line.end = line.blockStart + std::size_t(std::countr_zero(ends));
-            const bool textEnds = base[line.end] == '\0';
-            if (textEnds && line.end == line.start)
-                return line.end != nul; // nothing after the last line end
-            g(std::as_const(line));
-            if (textEnds)
+    LineMasks masks;
+    for (std::size_t start = 0;;) {
+        masks.fill(base, nul + 1, start / BlockSize);
+        const std::size_t first = masks.firstByte(), chunkEnd = first + ChunkBlocks * BlockSize;
+        do {
+            const std::size_t bit = start - first;
+            const auto length = std::size_t(std::countr_zero(masks.endsFrom(bit)));
+            LineSpan line{start, start + length, 0};
+            if (length < ShortLine)
+                line.semicolons = masks.semicolonsFrom(bit) & ((quint64(1) << length) - 1);
+            else
+                line.end = lineEndFrom(text.data(), start);
+            if (base[line.end] == '\0') {
+                if (line.end != line.start)
+                    g(std::as_const(line));
                 return line.end != nul;
-            line.start = line.end + 1;
-        }
-        line.previousSemicolons = block.semicolons;
+            }
+            g(std::as_const(line));
+            start = line.end + 1;
+        } while (start < chunkEnd);
     }
+}
+
+// The first three fields of a line as the walk gives it.
+inline RecordFields cutRecord(const unsigned char *base, std::size_t nul, const LineSpan &line)
+{
+    RecordFields fields;
+    if (line.end - line.start < ShortLine) {
+        const char *const start = reinterpret_cast<const char *>(base) + line.start;
+        unsigned fieldStart = 0;
+        QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+        quint64 semicolons = line.semicolons;
+        for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
+            const unsigned semicolon = unsigned(std::countr_zero(semicolons));
+            *targets[i] = QByteArrayView(start + fieldStart, qsizetype(semicolon - fieldStart));
+            fieldStart = semicolon + 1;
+        }
+    } else {
+        cutLongRecord(base, line.start, nul, fields);
+    }
+    return fields;
 }
 
 } // namespace RecordScannerDetail
@@ -137,36 +159,46 @@ bool forEachLine(QByteArrayView text, F &&f)
     });
 }
 
-// forEachLine and the cutting of each line into fields in one pass over the bytes, for the
-// queries that read every line of six files: calls f(fields) for every line. A line's fields
-// come from a window over two blocks' semicolons; a line of 64 bytes or more is cut stop by
-// stop. Returns true when a NUL cut the text short, as forEachLine does.
+// forEachLine and the cutting of each line into fields in one pass over the bytes: calls
+// f(fields) for every line. Returns true when a NUL cut the text short, as forEachLine does.
 template <typename F>
 bool forEachRecord(QByteArrayView text, F &&f)
 {
     using namespace RecordScannerDetail;
     const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
     const std::size_t nul = std::size_t(text.size());
+    return forEachLineSpan(text, [&](const LineSpan &line) { f(cutRecord(base, nul, line)); });
+}
+
+// forEachRecord for the queries, which read every line of six files: calls
+// f(fields, birth, death) with the values of the year fields as yearValue() reads them. The text
+// must be followed by a NUL and then by 8 more readable bytes, as a ListReader's pieces are.
+template <typename F>
+bool forEachLifetime(QByteArrayView text, F &&f)
+{
+    using namespace RecordScannerDetail;
+    const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t nul = std::size_t(text.size());
     return forEachLineSpan(text, [&](const LineSpan &line) {
-        RecordFields fields;
-        const std::size_t length = line.end - line.start;
-        if (length < BlockSize) {
-            // The line starts in this block or the one before: its semicolons, from bit 0 on.
-            const unsigned offset = unsigned(line.start + BlockSize - line.blockStart);
-            quint64 semicolons = shiftedPair(line.previousSemicolons, line.semicolons, offset);
-            semicolons &= (quint64(1) << length) - 1;
+        quint64 semicolons = line.semicolons;
+        const quint64 afterFirst = semicolons & (semicolons - 1);
+        if ((afterFirst & (afterFirst - 1)) != 0) {
+            // Three semicolons or more in a short line, as nearly every record has: no loop.
+            const auto first = unsigned(std::countr_zero(semicolons));
+            semicolons = afterFirst;
+            const auto second = unsigned(std::countr_zero(semicolons));
+            semicolons &= semicolons - 1;
+            const auto third = unsigned(std::countr_zero(semicolons));
             const char *const start = text.data() + line.start;
-            unsigned fieldStart = 0;
-            QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
-            for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
-                const unsigned semicolon = unsigned(std::countr_zero(semicolons));
-                *targets[i] = QByteArrayView(start + fieldStart, qsizetype(semicolon - fieldStart));
-                fieldStart = semicolon + 1;
-            }
+            const RecordFields fields{QByteArrayView(start, qsizetype(first)),
+                                      QByteArrayView(start + first + 1, qsizetype(second - first - 1)),
+                                      QByteArrayView(start + second + 1, qsizetype(third - second - 1))};
+            const Lifetime years = lifetimeInBuffer(fields.birth, fields.death);
+            f(fields, years.birth, years.death);
         } else {
-            cutLongRecord(base, line.start, nul, fields);
+            const RecordFields fields = cutRecord(base, nul, line);
+            f(fields, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death));
         }
-        f(fields);
     });
 }
 

@@ -24,6 +24,19 @@ void compareRecordsWithLines(const QByteArray &text)
                         + ExtractField(3, line).toByteArray());
     QCOMPARE(records, expected);
     QCOMPARE(recordsCut, linesCut);
+
+    // The queries' reading: the same fields, and the years as yearValue() reads them. It needs
+    // readable bytes past the NUL, as a reader's pieces have.
+    const QByteArray padded = text + QByteArray(8, '\0');
+    QByteArrayList lifetimes;
+    const bool lifetimesCut = forEachLifetime(QByteArrayView(padded).first(text.size()),
+                                              [&](const RecordFields &fields, qint32 birth, qint32 death) {
+        lifetimes.append(fields.name.toByteArray() + '|' + fields.birth.toByteArray() + '|' + fields.death.toByteArray());
+        QCOMPARE(birth, yearValue(fields.birth));
+        QCOMPARE(death, yearValue(fields.death));
+    });
+    QCOMPARE(lifetimes, expected);
+    QCOMPARE(lifetimesCut, linesCut);
 }
 
 } // namespace
@@ -149,6 +162,19 @@ void TestRecordFields::yearValue()
     // The word-at-a-time reading, with digits after the field that it must not take in.
     const QByteArray buffer = text + "99999999;";
     QCOMPARE(yearValueInBuffer(QByteArrayView(buffer).first(text.size())), value);
+
+    // Both years of a record at once, the text as either, beside a year of each length.
+    for (const QByteArray &other : {QByteArray("7"), QByteArray("-15"), QByteArray("1685"), QByteArray("-1234")}) {
+        const QByteArray record = text + ';' + other + ";99999999;";
+        const auto birth = QByteArrayView(record).first(text.size());
+        const auto death = QByteArrayView(record).sliced(text.size() + 1, other.size());
+        const Lifetime pair = lifetimeInBuffer(birth, death);
+        QCOMPARE(pair.birth, value);
+        QCOMPARE(pair.death, ::yearValue(other));
+        const Lifetime swapped = lifetimeInBuffer(death, birth);
+        QCOMPARE(swapped.birth, ::yearValue(other));
+        QCOMPARE(swapped.death, value);
+    }
 }
 
 void TestRecordFields::lineReading_data()

@@ -131,6 +131,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (record != expected.size())
         mismatch("forEachRecord count");
 
+    // The queries' reading, over a copy with readable bytes after its NUL, as a reader's pieces are.
+    const QByteArray padded = bytes + QByteArray(8, '\0');
+    record = 0;
+    const bool lifetimesCut = forEachLifetime(QByteArrayView(padded).first(bytes.size()),
+                                              [&](const RecordFields &fields, qint32 birth, qint32 death) {
+        if (record >= expected.size())
+            mismatch("forEachLifetime count");
+        const std::string &line = expected[record++];
+        if (fields.name != modelField(1, line) || fields.birth != modelField(2, line)
+            || fields.death != modelField(3, line))
+            mismatch("forEachLifetime fields");
+        if (birth != modelYear(modelField(2, line)) || death != modelYear(modelField(3, line)))
+            mismatch("forEachLifetime years");
+    });
+    if (record != expected.size() || lifetimesCut != modelCut)
+        mismatch("forEachLifetime count");
+
     for (const std::string &line : expected) {
         for (int n = 1; n <= 4; ++n) {
             if (ExtractField(n, line) != modelField(n, line))
