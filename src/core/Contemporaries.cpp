@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -20,15 +22,41 @@ bool canBeFirstField(QByteArrayView name)
     });
 }
 
-// forEachRecord over the rest of the list the reader has open, piece by piece.
+// forEachLifetime over the rest of the list the reader has open, piece by piece.
 template <typename F>
-void forEachRecordRead(ListReader &reader, F &&f)
+void forEachLifetimeRead(ListReader &reader, F &&f)
 {
     for (QByteArrayView piece; reader.next(piece);) {
-        if (forEachRecord(piece, f))
+        if (forEachLifetime(piece, f))
             return; // a NUL ends the list
     }
 }
+
+// The hits of the rest of the list the reader has open, handed to hit(fields).
+template <bool Photographers, typename Hit>
+void scanForHits(ListReader &reader, YearSpan span, Hit &&hit)
+{
+    forEachLifetimeRead(reader, [&](const RecordFields &fields, qint32 birth, qint32 death) {
+        if (spanMatches(Photographers, span, birth, death))
+            hit(fields);
+    });
+}
+
+#if defined(__x86_64__)
+// scanForHits() made again with the shifts and bit operations of processors that have BMI2: a
+// tenth quicker, as every line takes several shifts by amounts known only at run time.
+template <bool Photographers, typename Hit>
+__attribute__((target("avx2,bmi,bmi2"), flatten)) void scanForHitsWide(ListReader &reader, YearSpan span, Hit &&hit)
+{
+    scanForHits<Photographers>(reader, span, hit);
+}
+
+bool hasWideScan()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+}
+#endif
 
 } // namespace
 
@@ -45,24 +73,36 @@ QString ResultLine::text() const
     return decodeListText(m_text);
 }
 
-YearSpan ListScan::artistSpan(ArtistCategory category, QByteArrayView name)
+std::size_t ListScan::openList(ArtistCategory category)
 {
-    // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
     m_reader.open(listFileName(category));
-    if (!canBeFirstField(name))
-        return lastSpanOfRecordsNamed(name);
+    return m_reader.sizeWhenOpened();
+}
+
+void ListScan::openSameList(const ListScan &other, std::size_t from)
+{
+    m_reader.openSame(other.m_reader, from);
+}
+
+ListScan::NamedRecord ListScan::lastNamedBetween(QByteArrayView fieldAndSemicolon, std::size_t from, std::size_t to)
+{
     // "name;" at a line's start, found with memmem: far quicker than cutting every line.
-    const QByteArray fieldAndSemicolon = name.toByteArray() + ';';
-    YearSpan span;
+    NamedRecord found;
     for (QByteArrayView piece; m_reader.next(piece);) {
+        const std::size_t offset = m_reader.pieceOffset();
+        if (offset >= to)
+            break;
         const auto *const nul = static_cast<const char *>(std::memchr(piece.data(), '\0', std::size_t(piece.size())));
         const char *const end = nul ? nul : piece.end(); // the first NUL ends the list
+        const char *const first = piece.data() + std::min(from - std::min(from, offset), std::size_t(piece.size()));
+        const char *const limit = to - offset < std::size_t(piece.size()) ? piece.data() + (to - offset) : piece.end();
         const char *last = nullptr;
-        for (const char *at = piece.data();; ++at) {
-            at = static_cast<const char *>(::memmem(at, std::size_t(end - at), fieldAndSemicolon.constData(),
+        for (const char *at = first; at < end; ++at) {
+            at = static_cast<const char *>(::memmem(at, std::size_t(end - at), fieldAndSemicolon.data(),
                                                     std::size_t(fieldAndSemicolon.size())));
-            if (!at)
+            if (!at || at >= limit)
                 break;
+            // A piece starts a line; where the later half starts, the search starts a byte after it.
             if (at == piece.data() || at[-1] == '\n' || at[-1] == '\r')
                 last = at;
         }
@@ -71,20 +111,22 @@ YearSpan ListScan::artistSpan(ArtistCategory category, QByteArrayView name)
             while (lineEnd != end && *lineEnd != '\n' && *lineEnd != '\r')
                 ++lineEnd;
             const QByteArrayView line(last, lineEnd);
-            span = {yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
+            found.span = YearSpan{yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
         }
-        if (nul)
+        if (nul) {
+            found.firstNul = offset + std::size_t(nul - piece.data());
             break;
+        }
     }
-    return span;
+    return found;
 }
 
 YearSpan ListScan::lastSpanOfRecordsNamed(QByteArrayView name)
 {
     YearSpan span;
-    forEachRecordRead(m_reader, [&](const RecordFields &fields) {
+    forEachLifetimeRead(m_reader, [&](const RecordFields &fields, qint32 birth, qint32 death) {
         if (fields.name == name)
-            span = {yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)};
+            span = {birth, death};
     });
     return span;
 }
@@ -93,18 +135,42 @@ namespace {
 
 // Hits are written into blocks of this size: one allocation for thousands of them.
 constexpr qsizetype HitBlockSize = 256 * 1024;
+// Spare blocks kept at most: 64 MiB, so that one huge answer does not hold its memory for good.
+constexpr std::size_t MaxSpareBlocks = 256;
+// A list from this size on is searched for an artist on two threads: below, starting one costs
+// more than it saves.
+constexpr std::size_t TwoThreadSearchSize = 1024 * 1024;
 
 } // namespace
 
-ResultLine ListScan::hit(const RecordFields &fields)
+void ListScan::takeHitBlock(qsizetype size)
+{
+    // A full block stays alive as long as lines that point into it.
+    if (m_hits.size() == HitBlockSize) {
+        if (m_spareBlocks.size() == MaxSpareBlocks)
+            m_spareBlocks.erase(m_spareBlocks.begin());
+        m_spareBlocks.push_back(std::move(m_hits));
+    }
+    m_hits = QByteArray();
+    if (size <= HitBlockSize) {
+        const auto free = std::find_if(m_spareBlocks.begin(), m_spareBlocks.end(),
+                                       [](const QByteArray &block) { return block.isDetached(); });
+        if (free != m_spareBlocks.end()) {
+            m_hits = std::move(*free);
+            m_spareBlocks.erase(free);
+        }
+    }
+    if (m_hits.isNull())
+        m_hits = QByteArray(qMax(HitBlockSize, size), Qt::Uninitialized);
+    m_hitsBase = m_hits.data();
+    m_hitsUsed = 0;
+}
+
+void ListScan::appendHit(ResultList &results, const RecordFields &fields)
 {
     const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
-    if (m_hits.isEmpty() || m_hits.size() - m_hitsUsed < size + 1) {
-        // A full block stays alive as long as lines that point into it.
-        m_hits = QByteArray(qMax(HitBlockSize, size + 1), Qt::Uninitialized);
-        m_hitsBase = m_hits.data();
-        m_hitsUsed = 0;
-    }
+    if (m_hits.size() - m_hitsUsed < size + 1)
+        takeHitBlock(size + 1);
     char *const start = m_hitsBase + m_hitsUsed;
     char *p = std::copy(fields.name.begin(), fields.name.end(), start);
     *p++ = ' ';
@@ -116,18 +182,52 @@ ResultLine ListScan::hit(const RecordFields &fields)
     // A QByteArray that shares the block: one more reference instead of an allocation.
     QByteArray::DataPointer &block = m_hits.data_ptr();
     block.d_ptr()->ref();
-    return ResultLine(QByteArray(QByteArray::DataPointer(block.d_ptr(), start, size)), fields.name.size(),
-                      fields.birth.size());
+    results.append(ResultLine(QByteArray(QByteArray::DataPointer(block.d_ptr(), start, size)), fields.name.size(),
+                              fields.birth.size()));
 }
 
 void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
-    const bool photographers = category == ArtistCategory::Photographers;
     m_reader.open(listFileName(category));
-    forEachRecordRead(m_reader, [&](const RecordFields &fields) {
-        if (spanMatches(photographers, span, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death)))
-            results.append(hit(fields));
+    const auto hit = [&](const RecordFields &fields) { appendHit(results, fields); };
+    // The test made once for each kind, so the loop holds its constants in registers.
+    const auto fillWith = [&](auto photographers) {
+        constexpr bool Photographers = decltype(photographers)::value;
+#if defined(__x86_64__)
+        static const bool wide = hasWideScan();
+        if (wide)
+            return scanForHitsWide<Photographers>(m_reader, span, hit);
+#endif
+        scanForHits<Photographers>(m_reader, span, hit);
+    };
+    if (category == ArtistCategory::Photographers)
+        fillWith(std::true_type());
+    else
+        fillWith(std::false_type());
+}
+
+YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView name)
+{
+    // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
+    ListScan &first = m_scans[0];
+    const std::size_t size = first.openList(category);
+    if (!canBeFirstField(name))
+        return first.lastSpanOfRecordsNamed(name);
+    const QByteArray fieldAndSemicolon = name.toByteArray() + ';';
+    constexpr auto Everything = std::numeric_limits<std::size_t>::max();
+    if (size < TwoThreadSearchSize)
+        return first.lastNamedBetween(fieldAndSemicolon, 0, Everything).span.value_or(YearSpan());
+    // Each half of the list on a thread of its own. The later half's last match wins, unless a
+    // NUL in the first half ends the list before it.
+    const std::size_t middle = size / 2;
+    m_scans[1].openSameList(first, middle - 1); // the byte before tells whether a line starts at middle
+    std::array<ListScan::NamedRecord, 2> halves;
+    shareOutOnTwoThreads(2, [&](std::size_t, std::size_t half) {
+        halves[half] = half == 0 ? m_scans[0].lastNamedBetween(fieldAndSemicolon, 0, middle)
+                                 : m_scans[1].lastNamedBetween(fieldAndSemicolon, middle, Everything);
     });
+    const bool firstHalfEndsList = halves[0].firstNul < middle;
+    return (!firstHalfEndsList && halves[1].span ? halves[1].span : halves[0].span).value_or(YearSpan());
 }
 
 QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)

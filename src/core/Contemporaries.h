@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
 // A selector or the year box gives the span; every run reads the six list files afresh and
@@ -77,20 +78,39 @@ inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 b
 class ListScan final
 {
 public:
-    // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
-    // Raises the open error when the file cannot be read.
-    YearSpan artistSpan(ArtistCategory category, QByteArrayView name);
+    // The last record of a name found in a list, and where the list's first NUL is.
+    struct NamedRecord
+    {
+        std::optional<YearSpan> span;
+        std::size_t firstNul = std::size_t(-1);
+    };
+
+    // Opens the category's list to be searched; returns its size. Raises the open error.
+    std::size_t openList(ArtistCategory category);
+    // Opens the list that other has open, to be searched from byte from on.
+    void openSameList(const ListScan &other, std::size_t from);
+    // The open list's last record whose line starts with fieldAndSemicolon at a byte from `from`
+    // to before `to`, up to the list's first NUL.
+    NamedRecord lastNamedBetween(QByteArrayView fieldAndSemicolon, std::size_t from, std::size_t to);
+    // The lifetime of the open list's last record of that name, of any name, cutting every line.
+    YearSpan lastSpanOfRecordsNamed(QByteArrayView name);
     // Appends the hits of the category's list file.
     void fill(ArtistCategory category, YearSpan span, ResultList &results);
 
 private:
-    YearSpan lastSpanOfRecordsNamed(QByteArrayView name);
-    ResultLine hit(const RecordFields &fields);
+    // Out of line, so that the loop over the records stays small: few of them are hits.
+    Q_NEVER_INLINE void appendHit(ResultList &results, const RecordFields &fields);
+
+    // Makes m_hits a block with room for size bytes.
+    void takeHitBlock(qsizetype size);
 
     ListReader m_reader;
     QByteArray m_hits; // the block the hits are written into, shared with the result lines
     char *m_hitsBase = nullptr; // written through while lines share the block, which never detaches it
     qsizetype m_hitsUsed = 0;
+    // Full blocks, written again once no line holds them: fresh memory costs a page fault every
+    // 4 KiB, which a query with many hits feels.
+    std::vector<QByteArray> m_spareBlocks;
 };
 
 // For each category, the failure that kept its list from being read; none where it was read.
@@ -101,7 +121,9 @@ using QueryFailures = std::array<std::optional<ListFileError>, CategoryCount>;
 class ContemporariesQuery final
 {
 public:
-    YearSpan artistSpan(ArtistCategory category, QByteArrayView name) { return m_scans[0].artistSpan(category, name); }
+    // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
+    // Raises the open error when the file cannot be read. A big list is searched on two threads.
+    YearSpan artistSpan(ArtistCategory category, QByteArrayView name);
     void fill(ArtistCategory category, YearSpan span, ResultList &results) { m_scans[0].fill(category, span, results); }
     // fill() for every category, two lists at a time on two threads. A list that cannot be read
     // is left empty and its failure returned; the other lists are filled all the same. Any other

@@ -24,7 +24,7 @@ QByteArray readFileBytes(const QString &fileName)
             capacity += GrowthStep;
             bytes.resize(qsizetype(capacity));
         }
-        const std::size_t n = readSome(file.get(), fileName, bytes.data() + filled, capacity - filled);
+        const std::size_t n = readSome(file.get(), fileName, bytes.data() + filled, capacity - filled, filled);
         if (n == 0)
             break;
         filled += n;

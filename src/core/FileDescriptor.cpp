@@ -72,10 +72,10 @@ FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, 
     return file;
 }
 
-std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size)
+std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size, std::size_t offset)
 {
     for (;;) {
-        const ssize_t n = ::read(file, data, size);
+        const ssize_t n = ::pread(file, data, size, off_t(offset));
         if (n >= 0)
             return std::size_t(n);
         if (errno != EINTR)

@@ -49,9 +49,9 @@ FileDescriptor openListFileForReading(const QString &fileName);
 // holds more than maxSize bytes. Sets size to its size.
 FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size);
 
-// A read() of up to size bytes of a list file that goes on after a signal; 0 at the end. Raises
-// the open error on failure.
-std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size);
+// A read of up to size bytes of a list file from byte offset on, whatever the descriptor's own
+// offset, that goes on after a signal; 0 at the end. Raises the open error on failure.
+std::size_t readSome(int file, const QString &fileName, char *data, std::size_t size, std::size_t offset);
 
 // Why a file of this type cannot be a list; empty for a regular file.
 QString notRegularFileReason(mode_t mode);

@@ -4,6 +4,7 @@
 #include "ListFileError.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <new>
 
@@ -12,7 +13,25 @@ void ListReader::open(const QString &fileName, std::size_t maxSize)
     m_file = openListFileWithin(fileName, maxSize, m_sizeWhenOpened);
     m_fileName = fileName;
     m_maxSize = maxSize;
-    m_read = 0;
+    startAt(0);
+}
+
+void ListReader::openSame(const ListReader &other, std::size_t from)
+{
+    // Reads go by position, so the two descriptors' shared offset does not matter.
+    m_file = FileDescriptor(::fcntl(other.m_file.get(), F_DUPFD_CLOEXEC, 0));
+    if (!m_file.isOpen())
+        throw ListFileError::cannotOpen(other.m_fileName, errno);
+    m_fileName = other.m_fileName;
+    m_maxSize = other.m_maxSize;
+    m_sizeWhenOpened = other.m_sizeWhenOpened;
+    startAt(from);
+}
+
+void ListReader::startAt(std::size_t offset)
+{
+    m_read = offset;
+    m_pieceOffset = offset;
     m_filled = 0;
     m_handed = 0;
     m_atEnd = false;
@@ -53,6 +72,7 @@ bool ListReader::next(QByteArrayView &piece)
 {
     char *data = m_data.get();
     if (m_handed != 0) {
+        m_pieceOffset += m_handed;
         data[m_handed] = m_cutByte;
         m_filled -= m_handed;
         std::memmove(data, data + m_handed, m_filled);
@@ -64,7 +84,7 @@ bool ListReader::next(QByteArrayView &piece)
             grow();
             data = m_data.get();
         }
-        const std::size_t n = readSome(m_file.get(), m_fileName, data + m_filled, m_capacity - m_filled);
+        const std::size_t n = readSome(m_file.get(), m_fileName, data + m_filled, m_capacity - m_filled, m_read);
         if (n == 0) {
             m_atEnd = true;
             m_file.reset();

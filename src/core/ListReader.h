@@ -24,8 +24,13 @@ public:
     // Raises the open error when the file cannot be opened as a list, or holds more than maxSize
     // bytes; next() raises it when the file grows past that while it is read.
     void open(const QString &fileName, std::size_t maxSize = std::size_t(-1));
+    // Reads the file that other has open, from byte from on, as if a line started there: the
+    // two can read at once, on two threads. Raises the open error when that fails.
+    void openSame(const ListReader &other, std::size_t from);
     // The file's size when it was opened.
     std::size_t sizeWhenOpened() const { return m_sizeWhenOpened; }
+    // Where the last piece starts in the file.
+    std::size_t pieceOffset() const { return m_pieceOffset; }
     // The next piece: the lines read since the last one, whole, up to and including the last line
     // end read; the rest of the file at its end. False once the file is read. Raises the open
     // error, as a whole-file read does, when reading fails.
@@ -38,13 +43,15 @@ private:
     };
 
     void grow();
+    void startAt(std::size_t offset);
     std::size_t wholeLinesEnd() const;
 
     QString m_fileName;
     FileDescriptor m_file;
     std::size_t m_sizeWhenOpened = 0;
     std::size_t m_maxSize = 0;
-    std::size_t m_read = 0;
+    std::size_t m_read = 0; // where the next read starts in the file
+    std::size_t m_pieceOffset = 0;
     std::unique_ptr<char, FreeDeleter> m_data;
     std::size_t m_capacity = 0;
     std::size_t m_filled = 0; // bytes read and not yet handed out, from the buffer's start

@@ -26,6 +26,21 @@ QByteArrayList texts(const ResultList &results)
     return lines;
 }
 
+// A list of 1.2 MB, big enough to be searched for an artist in two halves: top first, then
+// record with its line starting shift bytes after the middle, and fill lines around them.
+QByteArray listAroundMiddle(const QByteArray &top, const QByteArray &record, int shift)
+{
+    constexpr int Half = 600'000;
+    const auto fill = [](qsizetype size) {
+        QByteArray text;
+        while (size - text.size() >= 24)
+            text += "Other;3;4;\r\n";
+        return text + QByteArray(size - text.size() - 6, 'p') + ";1;2;\n";
+    };
+    const QByteArray before = top + fill(Half + shift - top.size());
+    return before + record + fill(2 * Half - before.size() - record.size());
+}
+
 } // namespace
 
 class TestContemporaries : public QObject
@@ -222,6 +237,22 @@ void TestContemporaries::artistSpanIsTheLastRecordNamed_data()
     QTest::newRow("case differs") << QByteArray("bach;1;2;\n") << QByteArray("Bach");
     QTest::newRow("in the second piece") << QByteArray("Bach;1;2;\r\n") + QByteArray("Other;3;4;\r\n").repeated(20000)
             + "Bach;5;6;\r\n" << QByteArray("Bach");
+
+    // Lists searched in two halves at once.
+    const QByteArray top = "Bach;1;2;\n";
+    QTest::newRow("halves: line at the middle") << listAroundMiddle(top, "Bach;5;6;\n", 0) << QByteArray("Bach");
+    QTest::newRow("halves: line after the middle") << listAroundMiddle(top, "Bach;5;6;\n", 1) << QByteArray("Bach");
+    QTest::newRow("halves: line across the middle") << listAroundMiddle(top, "Bach;5;6;\n", -1) << QByteArray("Bach");
+    QTest::newRow("halves: name past the middle, line before it")
+        << listAroundMiddle(top, "Other;5;6;\nBach;7;8;\n", -3) << QByteArray("Bach");
+    QTest::newRow("halves: longer name across the middle") << listAroundMiddle(top, "JBach;5;6;\n", -2) << QByteArray("Bach");
+    QTest::newRow("halves: only in the first") << listAroundMiddle(top, "Other;5;6;\n", 0) << QByteArray("Bach");
+    QTest::newRow("halves: nul in the first")
+        << listAroundMiddle(QByteArray("Bach;1;2;\n\0\n", 12), "Bach;5;6;\n", 0) << QByteArray("Bach");
+    QTest::newRow("halves: nul at the middle")
+        << listAroundMiddle(top, QByteArray("\0\nBach;5;6;\n", 12), 0) << QByteArray("Bach");
+    QTest::newRow("halves: nul after the name")
+        << listAroundMiddle(top, QByteArray("Bach;5;6;\n\0Bach;7;8;\n", 20), 0) << QByteArray("Bach");
 }
 
 void TestContemporaries::artistSpanIsTheLastRecordNamed()
