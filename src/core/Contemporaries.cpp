@@ -43,8 +43,8 @@ void scanForHits(ListReader &reader, YearSpan span, Hit &&hit)
 }
 
 #if defined(__x86_64__)
-// scanForHits() made again with the shifts and bit operations of processors that have BMI2: a
-// tenth quicker, as every line takes several shifts by amounts known only at run time.
+// scanForHits() made again with the shifts and bit operations of processors that have BMI2:
+// about 6 % quicker, as every line takes several shifts by amounts known only at run time.
 template <bool Photographers, typename Hit>
 __attribute__((target("avx2,bmi,bmi2"), flatten)) void scanForHitsWide(ListReader &reader, YearSpan span, Hit &&hit)
 {

@@ -4,8 +4,8 @@
 #include "ListFileError.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 
 void ListReader::open(const QString &fileName, std::size_t maxSize)
