@@ -21,12 +21,15 @@ void ListTextSink::append(QByteArrayView bytes)
 {
     if (m_failed)
         return;
-    if (m_used + bytes.size() > SinkBufferSize && !flush())
-        return;
     if (bytes.size() > SinkBufferSize / 2) {
+        // What was gathered goes first, so the pieces reach the file in order.
+        if (m_used > 0 && !flush())
+            return;
         writeOut(bytes);
         return;
     }
+    if (m_used + bytes.size() > SinkBufferSize && !flush())
+        return;
     if (!m_buffer)
         m_buffer = std::make_unique<char[]>(std::size_t(SinkBufferSize));
     std::memcpy(m_buffer.get() + m_used, bytes.data(), std::size_t(bytes.size()));

@@ -510,6 +510,14 @@ void TestListFile::sortedAndUnsortedListsMergeAlike_data()
                                        << QByteArray("\r\n") << QByteArrayList{"ovid;-43;17;", "Horace;-65;-8;"};
     QTest::newRow("de_DE, umlauts") << QByteArray("de_DE") << QByteArrayList{"\xc3\x84pfel;1;2;", "Apfelbaum;1;2;"}
                                     << QByteArray("\r\n") << QByteArrayList{"Apfel;1;2;", "\xc3\xa4pfel;1;2;"};
+    // Stretches of the list bigger than half the write buffer, between or beside new lines.
+    QTest::newRow("C, CR LF, long stretch") << QByteArray("C")
+                                            << QByteArrayList{"Auden;1;2;"} + QByteArrayList(12000, "Byron;1;2;")
+            + QByteArrayList{"Keats;1;2;"}
+                                            << QByteArray("\r\n") << QByteArrayList{"Auden;3;4;", "Dante;1;2;"};
+    QTest::newRow("C, LF, long line") << QByteArray("C")
+                                      << QByteArrayList{"Auden;1;2;", QByteArray(140'000, 'B') + ";1;2;", "Keats;1;2;"}
+                                      << QByteArray("\n") << QByteArrayList{"Auden;3;4;", "Dante;1;2;"};
     QTest::newRow("sv_SE, own order") << QByteArray("sv_SE")
                                       << QByteArrayList{"Zorn;1;2;", "\xc3\x85sa;1;2;",
                                                         "\xc3\x96"
