@@ -2,6 +2,7 @@
 #include "Contemporaries.h"
 
 #include "ListEncoding.h"
+#include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 #include "TwoThreads.h"
@@ -17,7 +18,7 @@ namespace {
 // line before its end.
 bool canBeFirstField(QByteArrayView name)
 {
-    return !name.isEmpty() && std::none_of(name.begin(), name.end(), [](char c) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
         return c == ';' || c == '\r' || c == '\n' || c == '\0';
     });
 }
@@ -53,8 +54,12 @@ __attribute__((target("avx2,bmi,bmi2"), flatten)) void scanForHitsWide(ListReade
 
 bool hasWideScan()
 {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+            && __builtin_cpu_supports("bmi2");
+    }();
+    return wide;
 }
 #endif
 
@@ -98,8 +103,7 @@ ListScan::NamedRecord ListScan::lastNamedBetween(QByteArrayView fieldAndSemicolo
         const char *const limit = to - offset < std::size_t(piece.size()) ? piece.data() + (to - offset) : piece.end();
         const char *last = nullptr;
         for (const char *at = first; at < end; ++at) {
-            at = static_cast<const char *>(::memmem(at, std::size_t(end - at), fieldAndSemicolon.data(),
-                                                    std::size_t(fieldAndSemicolon.size())));
+            at = findText(at, end, fieldAndSemicolon);
             if (!at || at >= limit)
                 break;
             // A piece starts a line; where the later half starts, the search starts a byte after it.
@@ -107,10 +111,7 @@ ListScan::NamedRecord ListScan::lastNamedBetween(QByteArrayView fieldAndSemicolo
                 last = at;
         }
         if (last) {
-            const char *lineEnd = last;
-            while (lineEnd != end && *lineEnd != '\n' && *lineEnd != '\r')
-                ++lineEnd;
-            const QByteArrayView line(last, lineEnd);
+            const QByteArrayView line(last, qsizetype(std::strcspn(last, "\r\n"))); // or up to the NUL
             found.span = YearSpan{yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
         }
         if (nul) {
@@ -188,14 +189,13 @@ void ListScan::appendHit(ResultList &results, const RecordFields &fields)
 
 void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
-    m_reader.open(listFileName(category));
+    openList(category);
     const auto hit = [&](const RecordFields &fields) { appendHit(results, fields); };
     // The test made once for each kind, so the loop holds its constants in registers.
     const auto fillWith = [&](auto photographers) {
         constexpr bool Photographers = decltype(photographers)::value;
 #if defined(__x86_64__)
-        static const bool wide = hasWideScan();
-        if (wide)
+        if (hasWideScan())
             return scanForHitsWide<Photographers>(m_reader, span, hit);
 #endif
         scanForHits<Photographers>(m_reader, span, hit);
@@ -211,8 +211,11 @@ YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView
     // LookupBirthYear and LookupDeathYear in one scan: the last line of that name gives both.
     ListScan &first = m_scans[0];
     const std::size_t size = first.openList(category);
-    if (!canBeFirstField(name))
+    // A field holds no semicolon, line end or NUL, so only the empty name takes cutting every line.
+    if (name.isEmpty())
         return first.lastSpanOfRecordsNamed(name);
+    if (!canBeFirstField(name))
+        return YearSpan();
     const QByteArray fieldAndSemicolon = name.toByteArray() + ';';
     constexpr auto Everything = std::numeric_limits<std::size_t>::max();
     if (size < TwoThreadSearchSize)

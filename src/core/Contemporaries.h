@@ -116,8 +116,8 @@ private:
 // For each category, the failure that kept its list from being read; none where it was read.
 using QueryFailures = std::array<std::optional<ListFileError>, CategoryCount>;
 
-// Runs queries against the list files of the current folder. The window and the command line
-// hold one each, so their buffers are kept from one query to the next.
+// Runs queries against the list files of the current folder. The window holds one, so its
+// buffers are kept from one query to the next.
 class ContemporariesQuery final
 {
 public:

@@ -33,7 +33,7 @@ QString notRegularFileReason(mode_t mode)
     return QCoreApplication::translate("ListFileError", "It is not a regular file");
 }
 
-FileDescriptor openListFileForReading(const QString &fileName)
+FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size)
 {
     // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever. It changes nothing
     // for a regular file.
@@ -52,17 +52,6 @@ FileDescriptor openListFileForReading(const QString &fileName)
         throw ListFileError::cannotOpen(fileName, errno);
     if (const QString reason = notRegularFileReason(status.st_mode); !reason.isEmpty())
         throw ListFileError::cannotOpen(fileName, reason);
-    return file;
-}
-
-FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size)
-{
-    FileDescriptor file = openListFileForReading(fileName);
-    struct stat status
-    {
-    };
-    if (::fstat(file.get(), &status) != 0)
-        throw ListFileError::cannotOpen(fileName, errno);
     if (std::size_t(status.st_size) > maxSize)
         throw ListFileError::cannotOpen(fileName,
                                         QStringLiteral("it holds %1 bytes, more than the %2 a list may hold")

@@ -42,11 +42,8 @@ private:
 
 // A list file opened for reading. Only a regular file is a list: a directory, FIFO, socket or
 // device in a list's place raises the open error with the reason, and a FIFO never blocks the
-// program while it waits for a writer.
-FileDescriptor openListFileForReading(const QString &fileName);
-
-// openListFileForReading(), refused with the open error, before anything is read, when the file
-// holds more than maxSize bytes. Sets size to its size.
+// program while it waits for a writer. A file of more than maxSize bytes is refused the same way,
+// before anything is read. Sets size to its size.
 FileDescriptor openListFileWithin(const QString &fileName, std::size_t maxSize, std::size_t &size);
 
 // A read of up to size bytes of a list file from byte offset on, whatever the descriptor's own

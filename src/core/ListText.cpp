@@ -19,23 +19,19 @@ ListText readListText(const QString &fileName)
     return ListText(readFileBytes(fileName));
 }
 
-QByteArray joinListLines(std::initializer_list<LineRange> ranges)
+QByteArray joinListLines(const std::vector<QByteArrayView> &lines)
 {
     constexpr qsizetype CrLf = 2;
     qsizetype size = 0;
-    for (const LineRange &range : ranges) {
-        for (const QByteArrayView *line = range.first; line != range.second; ++line)
-            size += line->size() + CrLf;
-    }
+    for (const QByteArrayView line : lines)
+        size += line.size() + CrLf;
     QByteArray text(size, Qt::Uninitialized);
     adviseHugePages(text.data(), std::size_t(size));
     char *out = text.data();
-    for (const LineRange &range : ranges) {
-        for (const QByteArrayView *line = range.first; line != range.second; ++line) {
-            out = std::copy(line->begin(), line->end(), out);
-            *out++ = '\r';
-            *out++ = '\n';
-        }
+    for (const QByteArrayView line : lines) {
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }

@@ -5,8 +5,6 @@
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 // A list file's text as lines: read with any line ends an editor writes, written with CR LF.
@@ -36,15 +34,8 @@ private:
 // Every line of the file; raises the open error when it cannot be read.
 ListText readListText(const QString &fileName);
 
-// Every line followed by CR LF; an empty list gives no bytes. The lines come in ranges, one
-// after the other, so an insert need not copy the list to add a line to it.
-using LineRange = std::pair<const QByteArrayView *, const QByteArrayView *>;
-QByteArray joinListLines(std::initializer_list<LineRange> ranges);
-
-inline QByteArray joinListLines(const std::vector<QByteArrayView> &lines)
-{
-    return joinListLines({LineRange(lines.data(), lines.data() + lines.size())});
-}
+// Every line followed by CR LF; an empty list gives no bytes.
+QByteArray joinListLines(const std::vector<QByteArrayView> &lines);
 
 // A guess of a list's line count from its size, for reserving room: a record is rarely shorter.
 inline constexpr qsizetype TypicalLineLength = 24;

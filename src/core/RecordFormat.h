@@ -29,7 +29,7 @@ QByteArrayView ExtractField(int fieldNumber, QByteArrayView line);
 std::optional<qint32> parseYear(QByteArrayView text);
 
 // A year field's value: a signed 32-bit integer, or 0 for any text that is not one. Inline, as
-// the queries call it twice for every line they read.
+// the queries' word-wise readings fall back on it.
 inline qint32 yearValue(QByteArrayView text)
 {
     // Years as the program writes them: up to nine digits after an optional minus sign, which
@@ -87,8 +87,8 @@ struct Lifetime
     qint32 death = 0;
 };
 
-// yearValueInBuffer() of both year fields of a record, each with at least eight readable bytes
-// from its start. Years of one to four digits, as nearly all are, are read side by side in one
+// yearValueInBuffer() of both year fields of a record, each with at least nine readable bytes
+// from its start, as yearValueInBuffer() needs. Years of one to four digits, as nearly all are, are read side by side in one
 // word; any other text takes yearValueInBuffer().
 inline Lifetime lifetimeInBuffer(QByteArrayView birth, QByteArrayView death)
 {

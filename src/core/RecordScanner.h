@@ -88,7 +88,7 @@ struct LineSpan
     quint64 semicolons;
 };
 
-// The walk forEachLine and forEachRecord share: calls g(line) for every line. Each line's end is
+// The walk forEachLine, forEachRecord and forEachLifetime share: calls g(line) for every line. Each line's end is
 // read from the mask bits at its start, with no branch on how the lines fall in the blocks, so
 // the processor can work on several lines at once. A CR before an LF ends nothing: the LF ends
 // the line, and the CR is its last byte here. Returns true when a NUL cut the text short.

@@ -45,9 +45,11 @@ constexpr std::pair<char32_t, char> StrokedLetters[]
 
 // A Latin letter that is canonically a base letter with accents has the base's primary weight;
 // the accents weigh at the secondary level only. Other letters (such as æ, ß) have none here.
-std::array<quint8, EndLatin - FirstLatin> latinRanks()
+using LatinRankTable = std::array<quint8, EndLatin - FirstLatin>;
+
+LatinRankTable makeLatinRanks()
 {
-    std::array<quint8, EndLatin - FirstLatin> ranks{};
+    LatinRankTable ranks{};
     for (const auto &[letter, base] : StrokedLetters)
         ranks[letter - FirstLatin] = AsciiRanks[std::size_t(base)];
     for (char32_t c = FirstLatin; c < EndLatin; ++c) {
@@ -70,7 +72,12 @@ std::array<quint8, EndLatin - FirstLatin> latinRanks()
     return ranks;
 }
 
-const std::array<quint8, EndLatin - FirstLatin> LatinRanks = latinRanks();
+// Made at first use, not when a program starts that may never compare a line.
+const LatinRankTable &latinRanks()
+{
+    static const LatinRankTable ranks = makeLatinRanks();
+    return ranks;
+}
 
 // The Latin letter of two bytes at p, or 0 for any other character.
 char32_t latinLetterAt(const unsigned char *p)
@@ -100,6 +107,7 @@ std::optional<int> comparePrimaries(QByteArrayView a, QByteArrayView b, qsizetyp
     const auto *y = reinterpret_cast<const unsigned char *>(b.data()) + from;
     const auto *const endX = reinterpret_cast<const unsigned char *>(a.data()) + a.size();
     const auto *const endY = reinterpret_cast<const unsigned char *>(b.data()) + b.size();
+    const LatinRankTable &latin = latinRanks();
     bool accents = false;
     while (x != endX && y != endY) {
         quint8 rankX = NoRank, rankY = NoRank;
@@ -111,8 +119,8 @@ std::optional<int> comparePrimaries(QByteArrayView a, QByteArrayView b, qsizetyp
             const char32_t letterY = *y < AsciiCount ? *y : latinLetterAt(y);
             if (letterX == 0 || letterY == 0)
                 return std::nullopt;
-            rankX = letterX < AsciiCount ? AsciiRanks[letterX] : LatinRanks[letterX - FirstLatin];
-            rankY = letterY < AsciiCount ? AsciiRanks[letterY] : LatinRanks[letterY - FirstLatin];
+            rankX = letterX < AsciiCount ? AsciiRanks[letterX] : latin[letterX - FirstLatin];
+            rankY = letterY < AsciiCount ? AsciiRanks[letterY] : latin[letterY - FirstLatin];
             accents = accents || foldCase(letterX) != foldCase(letterY);
             x += letterX < AsciiCount ? 1 : 2;
             y += letterY < AsciiCount ? 1 : 2;
@@ -126,7 +134,7 @@ std::optional<int> comparePrimaries(QByteArrayView a, QByteArrayView b, qsizetyp
         return accents ? std::nullopt : std::optional<int>(0);
     const unsigned char *const rest = x == endX ? y : x;
     const char32_t next = *rest < AsciiCount ? *rest : latinLetterAt(rest);
-    const quint8 rank = next == 0 ? NoRank : next < AsciiCount ? AsciiRanks[next] : LatinRanks[next - FirstLatin];
+    const quint8 rank = next == 0 ? NoRank : next < AsciiCount ? AsciiRanks[next] : latin[next - FirstLatin];
     if (rank == NoRank)
         return std::nullopt;
     return x == endX ? -1 : 1;
@@ -135,7 +143,7 @@ std::optional<int> comparePrimaries(QByteArrayView a, QByteArrayView b, qsizetyp
 // The code points of one and two UTF-8 bytes, whose case folding stays among them.
 constexpr char32_t EndTwoBytes = 0x800;
 
-std::array<char16_t, EndTwoBytes> foldTable()
+std::array<char16_t, EndTwoBytes> makeFoldTable()
 {
     std::array<char16_t, EndTwoBytes> folded{};
     for (char32_t c = 0; c < EndTwoBytes; ++c)
@@ -143,13 +151,12 @@ std::array<char16_t, EndTwoBytes> foldTable()
     return folded;
 }
 
-const std::array<char16_t, EndTwoBytes> FoldTable = foldTable();
-
 } // namespace
 
 char32_t foldCase(char32_t c)
 {
-    return c < EndTwoBytes ? FoldTable[c] : QChar::toCaseFolded(c);
+    static const std::array<char16_t, EndTwoBytes> table = makeFoldTable(); // at first use
+    return c < EndTwoBytes ? table[c] : QChar::toCaseFolded(c);
 }
 
 std::optional<int> rootCollationOrder(QByteArrayView a, QByteArrayView b)

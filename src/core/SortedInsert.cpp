@@ -83,8 +83,6 @@ private:
 void sortLines(std::vector<SortedLine> &lines, const LineCollator &collator)
 {
     const auto less = keyOrder(collator);
-    if (std::is_sorted(lines.begin(), lines.end(), less))
-        return;
     if (!collator.hasSortKeys()) {
         std::sort(lines.begin(), lines.end(), less);
         return;

@@ -9,9 +9,11 @@ void NameListModel::setNames(NameList names)
     m_names = std::move(names);
     // Cutting a long name means checking all its bytes' encoding: done once here, not per paint.
     m_cutNames.clear();
-    for (int row = 0; m_names.longestName() > MaxShownBytes && row < int(m_names.size()); ++row) {
-        if (m_names[row].size() > MaxShownBytes)
-            m_cutNames.insert(row, shownText(m_names[row]));
+    if (m_names.longestName() > MaxShownBytes) {
+        for (int row = 0; row < int(m_names.size()); ++row) {
+            if (m_names[row].size() > MaxShownBytes)
+                m_cutNames.insert(row, shownText(m_names[row]));
+        }
     }
     endResetModel();
 }

@@ -43,8 +43,13 @@ void ResultListModel::append(const ResultList &lines)
 {
     if (lines.isEmpty())
         return;
-    beginInsertRows({}, int(m_lines.size()), int(m_lines.size() + lines.size() - 1));
+    const int first = int(m_lines.size());
+    beginInsertRows({}, first, int(first + lines.size() - 1));
     m_lines.append(lines);
+    for (int row = first; row < int(m_lines.size()); ++row) {
+        if (m_lines[row].name().size() > MaxShownBytes)
+            m_cutTexts.insert(row, shownLine(m_lines[row]));
+    }
     endInsertRows();
 }
 
@@ -52,11 +57,14 @@ void ResultListModel::clear()
 {
     beginResetModel();
     m_lines.clear();
+    m_cutTexts.clear();
     endResetModel();
 }
 
 QString ResultListModel::shownText(int row) const
 {
+    if (const auto cut = m_cutTexts.constFind(row); cut != m_cutTexts.cend())
+        return *cut;
     return shownLine(m_lines[row]);
 }
 

@@ -4,6 +4,7 @@
 #include "Contemporaries.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QHash>
 
 // One result list: the hits of one category as "name birth-death" lines, in the order found,
 // with a hint on each line about what it shares with the query.
@@ -26,8 +27,8 @@ public:
 
     const ResultLine &line(int row) const { return m_lines[row]; }
     // The line as drawn and measured: a name of megabytes is cut to what a person can read, the
-    // years kept. Made when asked for: a query can give hundreds of thousands of lines, of which
-    // a few dozen are on screen.
+    // years kept. Made when asked for rather than kept, as a query can give hundreds of
+    // thousands of lines; only a line whose name is cut is made once and kept.
     QString shownText(int row) const;
 
 private:
@@ -36,4 +37,6 @@ private:
     Query m_query = Query::Year;
     YearSpan m_span;
     ResultList m_lines;
+    // Cutting a long name means checking all its bytes' encoding: done once, not per paint.
+    QHash<int, QString> m_cutTexts;
 };

@@ -259,10 +259,7 @@ void TestContemporaries::artistSpanIsTheLastRecordNamed()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, name);
-    QFile file(listFileName(ArtistCategory::Authors));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
 
     const RecordFields last = lastRecordNamed(bytes, name);
     const YearSpan span = ContemporariesQuery().artistSpan(ArtistCategory::Authors, name);
@@ -289,14 +286,12 @@ void TestContemporaries::piecesHoldWholeLines_data()
 void TestContemporaries::piecesHoldWholeLines()
 {
     QFETCH(QByteArray, bytes);
-    QFile file(QStringLiteral("Authors.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    const QString fileName = listFileName(ArtistCategory::Authors);
+    QVERIFY(writeAll(fileName, bytes));
 
     // The pieces, end to end, are the file; each but the last ends after a line end.
     ListReader reader;
-    reader.open(file.fileName());
+    reader.open(fileName);
     QByteArray joined;
     QByteArrayList records;
     bool cut = false;

@@ -57,6 +57,13 @@ std::string modelField(int n, std::string rest)
     return p == 0 ? std::string() : rest.substr(0, p - 1);
 }
 
+// Whether a reader cut a line into the fields the rules give.
+bool sameFields(const RecordFields &fields, const std::string &line)
+{
+    return fields.name == modelField(1, line) && fields.birth == modelField(2, line)
+        && fields.death == modelField(3, line);
+}
+
 std::int32_t modelYear(const std::string &text)
 {
     static const std::regex decimal("^ *([+-]?)([0-9]+)$");
@@ -120,15 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     std::size_t record = 0;
-    forEachRecord(bytes, [&](const RecordFields &fields) {
+    const bool recordsCut = forEachRecord(bytes, [&](const RecordFields &fields) {
         if (record >= expected.size())
             mismatch("forEachRecord count");
         const std::string &line = expected[record++];
-        if (fields.name != modelField(1, line) || fields.birth != modelField(2, line)
-            || fields.death != modelField(3, line))
+        if (!sameFields(fields, line))
             mismatch("forEachRecord fields");
     });
-    if (record != expected.size())
+    if (record != expected.size() || recordsCut != modelCut)
         mismatch("forEachRecord count");
 
     // The queries' reading, over a copy with readable bytes after its NUL, as a reader's pieces are.
@@ -139,8 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (record >= expected.size())
             mismatch("forEachLifetime count");
         const std::string &line = expected[record++];
-        if (fields.name != modelField(1, line) || fields.birth != modelField(2, line)
-            || fields.death != modelField(3, line))
+        if (!sameFields(fields, line))
             mismatch("forEachLifetime fields");
         if (birth != modelYear(modelField(2, line)) || death != modelYear(modelField(3, line)))
             mismatch("forEachLifetime years");
