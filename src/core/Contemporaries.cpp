@@ -7,6 +7,8 @@
 #include "RecordScanner.h"
 #include "TwoThreads.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -190,7 +192,12 @@ void ListScan::appendHit(ResultList &results, const RecordFields &fields)
 void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
 {
     openList(category);
-    const auto hit = [&](const RecordFields &fields) { appendHit(results, fields); };
+    // The hits go to a list held on this thread's stack: the caller's lists lie side by side, and
+    // two threads appending to neighbours would pass one cache line back and forth at every hit.
+    ResultList hits;
+    hits.swap(results);
+    const auto giveBack = qScopeGuard([&] { results.swap(hits); });
+    const auto hit = [&](const RecordFields &fields) { appendHit(hits, fields); };
     // The test made once for each kind, so the loop holds its constants in registers.
     const auto fillWith = [&](auto photographers) {
         constexpr bool Photographers = decltype(photographers)::value;
