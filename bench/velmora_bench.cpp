@@ -108,10 +108,18 @@ qsizetype hitCount(const ResultLists &results)
     return hits;
 }
 
+void clearAll(ResultLists &results)
+{
+    for (ResultList &list : results)
+        list.clear();
+}
+
 void queryFigures(int runs)
 {
     ReadFloor floor;
     ContemporariesQuery query; // held, as the window and the command line hold theirs
+    // Cleared and filled again, as the window writes each answer into the room of the last one.
+    ResultLists results;
     const NameList names = LoadNames(ArtistCategory::Authors);
     const QByteArray artist = names[names.size() / 2].toByteArray();
     std::vector<double> floors, years, artists, yearRatios, artistRatios;
@@ -121,17 +129,13 @@ void queryFigures(int runs)
         floors.push_back(floor.readAllMs());
         QElapsedTimer timer;
         timer.start();
-        {
-            ResultLists results;
-            throwFirstFailure(query.fillAll({Year, Year}, results), results);
-            hits = hitCount(results);
-        }
+        clearAll(results);
+        throwFirstFailure(query.fillAll({Year, Year}, results), results);
         years.push_back(elapsedMs(timer));
+        hits = hitCount(results);
         timer.start();
-        {
-            ResultLists results;
-            throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
-        }
+        clearAll(results);
+        throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
         artists.push_back(elapsedMs(timer));
         yearRatios.push_back(years.back() / floors.back());
         artistRatios.push_back(artists.back() / floors.back());

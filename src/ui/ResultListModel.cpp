@@ -4,6 +4,8 @@
 #include "RecordFormat.h"
 #include "ShownText.h"
 
+#include <utility>
+
 namespace {
 
 // A name cut to what is shown, followed by the years.
@@ -39,18 +41,29 @@ QString ResultListModel::hint(const ResultLine &line) const
     return tr("Shared years: %1\u2013%2 (%3)").arg(first).arg(last).arg(last - first + 1);
 }
 
-void ResultListModel::append(const ResultList &lines)
+void ResultListModel::append(ResultList &&lines)
 {
     if (lines.isEmpty())
         return;
     const int first = int(m_lines.size());
     beginInsertRows({}, first, int(first + lines.size() - 1));
-    m_lines.append(lines);
+    if (m_lines.isEmpty())
+        m_lines.swap(lines);
+    else
+        m_lines.append(std::move(lines));
+    // at(), not [], which would copy the lines the answer shares.
     for (int row = first; row < int(m_lines.size()); ++row) {
-        if (m_lines[row].name().size() > MaxShownBytes)
-            m_cutTexts.insert(row, shownLine(m_lines[row]));
+        if (m_lines.at(row).name().size() > MaxShownBytes)
+            m_cutTexts.insert(row, shownLine(m_lines.at(row)));
     }
     endInsertRows();
+}
+
+ResultList ResultListModel::takeRoom()
+{
+    if (!m_lines.isEmpty())
+        clear();
+    return std::exchange(m_lines, {});
 }
 
 void ResultListModel::clear()

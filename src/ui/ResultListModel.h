@@ -19,7 +19,13 @@ public:
     enum class Query { Artist, Year };
     void setQuery(Query query, YearSpan span);
 
-    void append(const ResultList &lines);
+    // Shows the lines after those shown. Into an empty list the lines move as they are, and
+    // lines is left with the room the list had.
+    void append(ResultList &&lines);
+    // The list's room, kept by clear(), for the next answer to be written into: an answer of
+    // hundreds of thousands of lines then needs no fresh memory, which costs a page fault every
+    // 4 KiB. Leaves the list empty.
+    [[nodiscard]] ResultList takeRoom();
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -126,31 +126,38 @@ void TfContemporaries::ResetControls(const QWidget *keep)
 {
     if (keep != edtYear)
         edtYear->clear();
+    // The answer first: while it shares the result lists, clearing them would give up their room.
+    m_answer = {};
     for (const CategoryColumn &column : m_columns) {
         if (column.selector != keep)
             column.selector->clearSelection();
         column.model->clear();
     }
-    m_answer = {};
     Q_EMIT answerShown();
 }
 
 void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
                                           QByteArrayView name)
 {
-    // Shown category by category, so a failing list leaves the lists before it filled.
+    // The hits are written into the room of the lines shown last, then moved into the lists.
     ResultLists found;
+    for (const ArtistCategory each : AllCategories)
+        found[std::size_t(categoryIndex(each))] = results(each)->takeRoom();
     const QueryFailures failures = m_query.fillAll(span, found);
+    // Shares the lists with the window's, so it is made before they move there.
+    TimelineAnswer answer = kind == ResultListModel::Query::Artist
+        ? artistTimelineAnswer(category, name, span, found)
+        : yearTimelineAnswer(span.toYear, found);
+    // Shown category by category, so a failing list leaves the lists before it filled.
     for (const ArtistCategory each : AllCategories) {
         const std::size_t index = std::size_t(categoryIndex(each));
         ResultListModel *model = results(each);
         model->setQuery(kind, span);
         if (failures[index])
             throw *failures[index];
-        model->append(found[index]);
+        model->append(std::move(found[index]));
     }
-    m_answer = kind == ResultListModel::Query::Artist ? artistTimelineAnswer(category, name, span, found)
-                                                      : yearTimelineAnswer(span.toYear, found);
+    m_answer = std::move(answer);
     Q_EMIT answerShown();
 }
 

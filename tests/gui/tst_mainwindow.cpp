@@ -59,6 +59,7 @@ private Q_SLOTS:
     void yearBoxFilter();
     void pastedYearIsConverted();
     void yearQueryRunsOnExitAndButton();
+    void answerHoldsTheShownLinesWrittenIntoTheLastRoom();
     void failedQueryIsReportedAndProgramGoesOn();
     void failedStartUpStillShowsWindow_data();
     void failedStartUpStillShowsWindow();
@@ -358,6 +359,36 @@ void TestMainWindow::yearQueryRunsOnExitAndButton()
     QFocusEvent toAnotherProgram(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(year, &toAnotherProgram);
     QCOMPARE(queries.size(), 0);
+}
+
+void TestMainWindow::answerHoldsTheShownLinesWrittenIntoTheLastRoom()
+{
+    TfContemporaries &window = openWindow();
+    const auto verifyAnswerIsShown = [&](TimelineQuery query) {
+        QCOMPARE(window.answer().query, query);
+        for (const ArtistCategory category : AllCategories) {
+            const ResultListModel *model = window.results(category);
+            const ResultList &answered = window.answer().results[std::size_t(categoryIndex(category))];
+            QCOMPARE(answered.size(), model->rowCount());
+            for (int row = 0; row < model->rowCount(); ++row)
+                QCOMPARE(answered[row].bytes(), model->line(row).bytes());
+        }
+    };
+
+    ArtistSelector *authors = window.selector(ArtistCategory::Authors);
+    authors->setFocus();
+    typeText(authors, "c");
+    verifyAnswerIsShown(TimelineQuery::Artist);
+    QCOMPARE(window.results(ArtistCategory::Authors)->rowCount(), 3);
+    const ResultLine *room = &window.results(ArtistCategory::Authors)->line(0);
+
+    auto *year = window.findChild<QLineEdit *>("edtYear");
+    year->setText("1820");
+    QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
+    verifyAnswerIsShown(TimelineQuery::Year);
+    QCOMPARE(resultTexts(ArtistCategory::Authors), QStringList{"Charles Dickens 1812-1870"});
+    // The answer let go of the last lines before they were cleared, so their room was kept.
+    QCOMPARE(&window.results(ArtistCategory::Authors)->line(0), room);
 }
 
 void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
