@@ -143,6 +143,9 @@ constexpr std::size_t MaxSpareBlocks = 256;
 // A list from this size on is searched for an artist on two threads: below, starting one costs
 // more than it saves.
 constexpr std::size_t TwoThreadSearchSize = 1024 * 1024;
+// A hit shorter than this is copied as one block of this size.
+constexpr qsizetype ShortHit = 64;
+static_assert(ShortHit <= qsizetype(ListReader::Slack));
 
 } // namespace
 
@@ -172,15 +175,25 @@ void ListScan::takeHitBlock(qsizetype size)
 void ListScan::appendHit(ResultList &results, const RecordFields &fields)
 {
     const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
-    if (m_hits.size() - m_hitsUsed < size + 1)
-        takeHitBlock(size + 1);
+    if (m_hits.size() - m_hitsUsed < qMax(size + 1, ShortHit))
+        takeHitBlock(qMax(size + 1, ShortHit));
     char *const start = m_hitsBase + m_hitsUsed;
-    char *p = std::copy(fields.name.begin(), fields.name.end(), start);
-    *p++ = ' ';
-    p = std::copy(fields.birth.begin(), fields.birth.end(), p);
-    *p++ = '-';
-    p = std::copy(fields.death.begin(), fields.death.end(), p);
-    *p = '\0'; // as every QByteArray's data ends
+    const char *const birth = fields.name.data() + fields.name.size() + 1;
+    if (size < ShortHit && fields.birth.data() == birth && fields.death.data() == birth + fields.birth.size() + 1) {
+        // The fields as they stand in the line, one fixed-size copy: the piece has room to read past
+        // them, and the block to write past them.
+        std::memcpy(start, fields.name.data(), ShortHit);
+        start[fields.name.size()] = ' ';
+        start[fields.name.size() + 1 + fields.birth.size()] = '-';
+        start[size] = '\0';
+    } else {
+        char *p = std::copy(fields.name.begin(), fields.name.end(), start);
+        *p++ = ' ';
+        p = std::copy(fields.birth.begin(), fields.birth.end(), p);
+        *p++ = '-';
+        p = std::copy(fields.death.begin(), fields.death.end(), p);
+        *p = '\0'; // as every QByteArray's data ends
+    }
     m_hitsUsed += size + 1;
     // A QByteArray that shares the block: one more reference instead of an allocation.
     QByteArray::DataPointer &block = m_hits.data_ptr();
