@@ -63,6 +63,8 @@ private Q_SLOTS:
     void artistSpanIsTheLastRecordNamed();
     void piecesHoldWholeLines_data();
     void piecesHoldWholeLines();
+    void hitsOfEverySize_data();
+    void hitsOfEverySize();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -310,6 +312,47 @@ void TestContemporaries::piecesHoldWholeLines()
     QCOMPARE(records, wholeRecords);
     if (!cut)
         QCOMPARE(joined, bytes);
+}
+
+void TestContemporaries::hitsOfEverySize_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Enough hits of each kind to fill several hit blocks (256 KiB), so some land at a block's end.
+    const auto lines = [](int nameSize, const QByteArray &rest) {
+        return (QByteArray(nameSize, 'n') + rest).repeated(12'000);
+    };
+    // A short hit's text is "name birth-death" below 64 bytes, 52 + 10 being 62.
+    for (int nameSize : {0, 51, 52, 53, 54, 55, 56})
+        QTest::addRow("name of %d, crlf", nameSize) << lines(nameSize, ";1700;1800;\r\n");
+    QTest::newRow("lf, more fields") << lines(53, ";-800;1750;note;\n");
+    QTest::newRow("no end of the death field") << lines(40, ";1700;1800\n");
+    QTest::newRow("no death field") << lines(40, ";1700\n");
+    QTest::newRow("signs and one digit") << lines(50, ";-9;+1800;\r\n");
+    QTest::newRow("mixed sizes") << lines(30, ";1700;1800;\n") + lines(54, ";1700;1800;\n")
+            + lines(200, ";1700;1800;\n") + "Last;1;1750;";
+}
+
+void TestContemporaries::hitsOfEverySize()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
+
+    constexpr YearSpan Span{1750, 1750};
+    QByteArrayList expected;
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(ArtistCategory::Authors, Span, yearValue(fields.birth), yearValue(fields.death)))
+            expected.append(fields.name.toByteArray() + ' ' + fields.birth.toByteArray() + '-' + fields.death.toByteArray());
+    });
+    ResultList results;
+    ContemporariesQuery query;
+    for (int round = 0; round < 2; ++round) { // the second into hit blocks the first gave back
+        results.clear();
+        query.fill(ArtistCategory::Authors, Span, results);
+        QCOMPARE(texts(results), expected);
+        for (const ResultLine &line : results)
+            QCOMPARE(line.bytes().constData()[line.bytes().size()], '\0');
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContemporaries)
