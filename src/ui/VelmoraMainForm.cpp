@@ -126,14 +126,15 @@ void TfContemporaries::ResetControls(const QWidget *keep)
 {
     if (keep != edtYear)
         edtYear->clear();
-    // The answer first: while it shares the result lists, clearing them would give up their room.
+    // The answer first, and the timeline's copy of it: while they share the result lists,
+    // clearing the lists would give up their room.
     m_answer = {};
+    Q_EMIT answerShown();
     for (const CategoryColumn &column : m_columns) {
         if (column.selector != keep)
             column.selector->clearSelection();
         column.model->clear();
     }
-    Q_EMIT answerShown();
 }
 
 void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
