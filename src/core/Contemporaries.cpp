@@ -53,16 +53,6 @@ __attribute__((target("avx2,bmi,bmi2"), flatten)) void scanForHitsWide(ListReade
 {
     scanForHits<Photographers>(reader, span, hit);
 }
-
-bool hasWideScan()
-{
-    static const bool wide = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
-            && __builtin_cpu_supports("bmi2");
-    }();
-    return wide;
-}
 #endif
 
 } // namespace
@@ -93,7 +83,7 @@ void ListScan::openSameList(const ListScan &other, std::size_t from)
 
 ListScan::NamedRecord ListScan::lastNamedBetween(QByteArrayView fieldAndSemicolon, std::size_t from, std::size_t to)
 {
-    // "name;" at a line's start, found with memmem: far quicker than cutting every line.
+    // "name;" at a line's start, found with findText(): far quicker than cutting every line.
     NamedRecord found;
     for (QByteArrayView piece; m_reader.next(piece);) {
         const std::size_t offset = m_reader.pieceOffset();
@@ -101,7 +91,8 @@ ListScan::NamedRecord ListScan::lastNamedBetween(QByteArrayView fieldAndSemicolo
             break;
         const auto *const nul = static_cast<const char *>(std::memchr(piece.data(), '\0', std::size_t(piece.size())));
         const char *const end = nul ? nul : piece.end(); // the first NUL ends the list
-        const char *const first = piece.data() + std::min(from - std::min(from, offset), std::size_t(piece.size()));
+        const std::size_t skipped = from > offset ? from - offset : 0;
+        const char *const first = piece.data() + std::min(skipped, std::size_t(piece.size()));
         const char *const limit = to - offset < std::size_t(piece.size()) ? piece.data() + (to - offset) : piece.end();
         const char *last = nullptr;
         for (const char *at = first; at < end; ++at) {
@@ -215,7 +206,7 @@ void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
     const auto fillWith = [&](auto photographers) {
         constexpr bool Photographers = decltype(photographers)::value;
 #if defined(__x86_64__)
-        if (hasWideScan())
+        if (RecordScannerDetail::hasWideBitPath())
             return scanForHitsWide<Photographers>(m_reader, span, hit);
 #endif
         scanForHits<Photographers>(m_reader, span, hit);

@@ -88,8 +88,8 @@ struct Lifetime
 };
 
 // yearValueInBuffer() of both year fields of a record, each with at least nine readable bytes
-// from its start, as yearValueInBuffer() needs. Years of one to four digits, as nearly all are, are read side by side in one
-// word; any other text takes yearValueInBuffer().
+// from its start, as yearValueInBuffer() needs. Years of one to four digits, as nearly all are,
+// are read side by side in one word; any other text takes yearValueInBuffer().
 inline Lifetime lifetimeInBuffer(QByteArrayView birth, QByteArrayView death)
 {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN

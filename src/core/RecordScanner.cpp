@@ -75,6 +75,12 @@ bool hasWidePath()
     return __builtin_cpu_supports("avx2");
 }
 
+bool hasWideBitPath()
+{
+    static const bool wide = hasWidePath() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    return wide;
+}
+
 #else
 
 void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out)
@@ -88,6 +94,11 @@ void stopMasksWide(const unsigned char *p, std::size_t blocks, StopMasks *out)
 }
 
 bool hasWidePath()
+{
+    return false;
+}
+
+bool hasWideBitPath()
 {
     return false;
 }

@@ -36,6 +36,8 @@ void stopMasksPortable(const unsigned char *p, std::size_t blocks, StopMasks *ou
 void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out);
 void stopMasksWide(const unsigned char *p, std::size_t blocks, StopMasks *out);
 bool hasWidePath();
+// Whether the processor also has BMI1 and BMI2, for code built with target("avx2,bmi,bmi2").
+bool hasWideBitPath();
 void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out);
 
 // The first stop byte (semicolon, CR, LF, NUL) at or after p; the NUL at end stops it.
@@ -88,9 +90,9 @@ struct LineSpan
     quint64 semicolons;
 };
 
-// The walk forEachLine, forEachRecord and forEachLifetime share: calls g(line) for every line. Each line's end is
-// read from the mask bits at its start, with no branch on how the lines fall in the blocks, so
-// the processor can work on several lines at once. A CR before an LF ends nothing: the LF ends
+// The walk forEachLine, forEachRecord and forEachLifetime share: calls g(line) for every line.
+// Each line's end is read from the mask bits at its start, with no branch on how the lines fall in
+// the blocks, so the processor can work on several lines at once. A CR before an LF ends nothing: the LF ends
 // the line, and the CR is its last byte here. Returns true when a NUL cut the text short.
 template <typename G>
 bool forEachLineSpan(QByteArrayView text, G &&g)
