@@ -9,6 +9,10 @@
 
 #include <QtCore/QScopeGuard>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -46,13 +50,236 @@ void scanForHits(ListReader &reader, YearSpan span, Hit &&hit)
 }
 
 #if defined(__x86_64__)
-// scanForHits() made again with the shifts and bit operations of processors that have BMI2:
-// about 6 % quicker, as every line takes several shifts by amounts known only at run time.
-template <bool Photographers, typename Hit>
-__attribute__((target("avx2,bmi,bmi2"), flatten)) void scanForHitsWide(ListReader &reader, YearSpan span, Hit &&hit)
+#define VELMORA_WIDE_TARGET __attribute__((target("avx2,bmi,bmi2,popcnt")))
+
+// What the years of a line read four lines at a time take: the first eight bytes of each year
+// field and its size, and whether the line is short, with three semicolons, as nearly every line
+// is. Any other line takes the line-by-line rules.
+struct YearWords
 {
-    scanForHits<Photographers>(reader, span, hit);
+    quint64 birth;
+    quint64 death;
+    qint64 birthSize;
+    qint64 deathSize;
+    bool simple;
+};
+
+// Where the first three semicolons of a line are, from its semicolon bits.
+struct Semicolons
+{
+    unsigned first;
+    unsigned second;
+    unsigned third;
+};
+
+VELMORA_WIDE_TARGET inline Semicolons semicolonsOf(const RecordScannerDetail::LineMasks &masks, std::size_t start,
+                                                   std::size_t length)
+{
+    // Stops from the line's end on: no field read reaches more than ten bytes past it, whatever
+    // the line holds.
+    quint64 bits = masks.semicolonsFrom(start - masks.firstByte()) | ~quint64(0) << (length % 64);
+    Semicolons at;
+    at.first = unsigned(_tzcnt_u64(bits));
+    bits = _blsr_u64(bits);
+    at.second = unsigned(_tzcnt_u64(bits));
+    bits = _blsr_u64(bits);
+    at.third = unsigned(_tzcnt_u64(bits));
+    return at;
 }
+
+VELMORA_WIDE_TARGET inline YearWords yearWords(const char *text, const RecordScannerDetail::LineMasks &masks,
+                                               std::size_t start, std::size_t end)
+{
+    const std::size_t length = end - start;
+    const Semicolons at = semicolonsOf(masks, start, length);
+    YearWords words;
+    std::memcpy(&words.birth, text + start + at.first + 1, sizeof words.birth);
+    std::memcpy(&words.death, text + start + at.second + 1, sizeof words.death);
+    words.birthSize = qint64(at.second) - qint64(at.first) - 1;
+    words.deathSize = qint64(at.third) - qint64(at.second) - 1;
+    words.simple = (length < RecordScannerDetail::ShortLine) & (at.third < length);
+    return words;
+}
+
+// The fields of a line that yearWords() found simple.
+VELMORA_WIDE_TARGET inline RecordFields simpleFields(const char *text, const RecordScannerDetail::LineMasks &masks,
+                                                     std::size_t start, std::size_t end)
+{
+    const Semicolons at = semicolonsOf(masks, start, end - start);
+    const char *const line = text + start;
+    return {QByteArrayView(line, qsizetype(at.first)),
+            QByteArrayView(line + at.first + 1, qsizetype(at.second - at.first - 1)),
+            QByteArrayView(line + at.second + 1, qsizetype(at.third - at.second - 1))};
+}
+
+// One year field of four lines, each in the low half of its lane: the digits moved to its top
+// with zero bytes below them ("-800" is 00 '8' '0' '0'), where the zero bytes start, whether a
+// minus sign came first, and whether the digits are not one to four.
+struct YearLanes
+{
+    __m256i digits;
+    __m256i below;
+    __m256i negative;
+    __m256i badSize;
+};
+
+VELMORA_WIDE_TARGET inline YearLanes yearLanes(__m256i words, __m256i sizes)
+{
+    const __m256i one = _mm256_set1_epi64x(1);
+    YearLanes lanes;
+    lanes.negative = _mm256_cmpeq_epi64(_mm256_and_si256(words, _mm256_set1_epi64x(0xFF)), _mm256_set1_epi64x('-'));
+    words = _mm256_srlv_epi64(words, _mm256_and_si256(lanes.negative, _mm256_set1_epi64x(8)));
+    const __m256i digits = _mm256_add_epi64(sizes, lanes.negative);
+    lanes.badSize = _mm256_and_si256(_mm256_sub_epi64(digits, one), _mm256_set1_epi64x(~qint64(3)));
+    const __m256i shift = _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(4), digits), 3);
+    const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
+    lanes.digits = _mm256_and_si256(_mm256_sllv_epi64(words, shift), low);
+    lanes.below = _mm256_and_si256(_mm256_sub_epi64(_mm256_sllv_epi64(one, shift), one), low);
+    return lanes;
+}
+
+// The years of four lines side by side, birth in the even and death in the odd 32-bit lanes, as
+// lifetimeInBuffer() reads years of one to four digits after an optional minus sign. Returns
+// the lines whose years are such, one bit each; the others take the full rules.
+VELMORA_WIDE_TARGET inline unsigned fourLifetimes(const YearWords &a, const YearWords &b, const YearWords &c,
+                                                  const YearWords &d, __m256i &years)
+{
+    const YearLanes birth
+        = yearLanes(_mm256_set_epi64x(qint64(d.birth), qint64(c.birth), qint64(b.birth), qint64(a.birth)),
+                    _mm256_set_epi64x(d.birthSize, c.birthSize, b.birthSize, a.birthSize));
+    const YearLanes death
+        = yearLanes(_mm256_set_epi64x(qint64(d.death), qint64(c.death), qint64(b.death), qint64(a.death)),
+                    _mm256_set_epi64x(d.deathSize, c.deathSize, b.deathSize, a.deathSize));
+    const __m256i zeros = _mm256_set1_epi8('0');
+    const __m256i below = _mm256_or_si256(birth.below, _mm256_slli_epi64(death.below, 32));
+    const __m256i digits
+        = _mm256_sub_epi8(_mm256_or_si256(_mm256_or_si256(birth.digits, _mm256_slli_epi64(death.digits, 32)),
+                                          _mm256_and_si256(below, zeros)),
+                          zeros);
+    const __m256i digitBytes = _mm256_cmpeq_epi8(_mm256_min_epu8(digits, _mm256_set1_epi8(9)), digits);
+    const __m256i readable
+        = _mm256_and_si256(_mm256_cmpeq_epi64(digitBytes, _mm256_set1_epi64x(-1)),
+                           _mm256_cmpeq_epi64(_mm256_or_si256(birth.badSize, death.badSize), _mm256_setzero_si256()));
+    // Digits into pairs, pairs into each half's value.
+    const __m256i values
+        = _mm256_madd_epi16(_mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A)), _mm256_set1_epi32(0x00010064));
+    const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
+    const __m256i negative
+        = _mm256_or_si256(_mm256_and_si256(birth.negative, low), _mm256_andnot_si256(low, death.negative));
+    years = _mm256_sub_epi32(_mm256_xor_si256(values, negative), negative);
+    return unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(readable)));
+}
+
+// spanMatches() for four lines' years as fourLifetimes() gives them: one bit each.
+template <bool Photographers>
+VELMORA_WIDE_TARGET inline unsigned fourSpanMatches(__m256i years, YearSpan span)
+{
+    const __m256i from = _mm256_set1_epi32(span.fromYear), to = _mm256_set1_epi32(span.toYear);
+    const __m256i births = _mm256_shuffle_epi32(years, 0xA0); // each birth in its death's lane too
+    const __m256i bornBy = _mm256_cmpgt_epi32(births, to); // inverted: born after the span
+    __m256i matches;
+    if constexpr (Photographers) {
+        matches = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(from, years), bornBy), _mm256_set1_epi32(-1));
+    } else {
+        const __m256i inSpan = _mm256_or_si256(_mm256_cmpgt_epi32(from, years), _mm256_cmpgt_epi32(years, to));
+        const __m256i lastYearHeld = _mm256_or_si256(_mm256_cmpgt_epi32(to, years), bornBy);
+        matches = _mm256_xor_si256(_mm256_and_si256(inSpan, lastYearHeld), _mm256_set1_epi32(-1));
+    }
+    return _pext_u32(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(matches))), 0xAA); // the death lanes
+}
+
+// The hits of one piece, as scanForHits() finds them: lines are cut from the chunk's line ends
+// four at a time, with no chain of one line's end leading to the next, and their years read and
+// tested side by side. A line of any other shape takes the line-by-line rules. Returns true when
+// a NUL ends the list.
+template <bool Photographers, typename Hit>
+VELMORA_WIDE_TARGET bool scanPieceWide(QByteArrayView piece, YearSpan span, Hit &hit)
+{
+    using namespace RecordScannerDetail;
+    // The first NUL ends the list: the text stops there, so no line below ends at one before.
+    const auto *const firstNul = static_cast<const char *>(std::memchr(piece.data(), '\0', std::size_t(piece.size())));
+    const char *const text = piece.data();
+    const std::size_t nul = firstNul ? std::size_t(firstNul - text) : std::size_t(piece.size());
+    if (nul == 0)
+        return firstNul != nullptr;
+    LineMasks masks;
+    const auto lineByLine = [&](std::size_t start, std::size_t end) {
+        const std::size_t length = end - start;
+        LineSpan line{start, end, 0};
+        if (length < ShortLine)
+            line.semicolons = masks.semicolonsFrom(start - masks.firstByte()) & ((quint64(1) << length) - 1);
+        lifetimeOfLine(text, nul, line, [&](const RecordFields &fields, qint32 birth, qint32 death) {
+            if (spanMatches(Photographers, span, birth, death))
+                hit(fields);
+        });
+    };
+    quint32 ends[ChunkBlocks * BlockSize + 4];
+    for (std::size_t start = 0;;) {
+        masks.fill(reinterpret_cast<const unsigned char *>(text), nul + 1, start / BlockSize);
+        const std::size_t first = masks.firstByte();
+        std::size_t count = masks.lineEnds(start - first, ends);
+        if (count == 0) {
+            // A line longer than the rest of the chunk.
+            const std::size_t end = lineEndFrom(text, start);
+            if (end == nul) {
+                lineByLine(start, end);
+                return firstNul != nullptr;
+            }
+            lineByLine(start, end);
+            start = end + 1;
+            continue;
+        }
+        const bool last = first + ends[count - 1] == nul;
+        count -= std::size_t(last);
+        std::size_t done = 0;
+        for (; done + 4 <= count; done += 4) {
+            const std::size_t lineStart = start, end0 = first + ends[done], end1 = first + ends[done + 1],
+                              end2 = first + ends[done + 2], end3 = first + ends[done + 3];
+            const YearWords line0 = yearWords(text, masks, lineStart, end0),
+                            line1 = yearWords(text, masks, end0 + 1, end1),
+                            line2 = yearWords(text, masks, end1 + 1, end2),
+                            line3 = yearWords(text, masks, end2 + 1, end3);
+            start = end3 + 1;
+            __m256i years;
+            const unsigned simple = fourLifetimes(line0, line1, line2, line3, years)
+                & (unsigned(line0.simple) | unsigned(line1.simple) << 1 | unsigned(line2.simple) << 2
+                   | unsigned(line3.simple) << 3);
+            for (unsigned todo = (fourSpanMatches<Photographers>(years, span) & simple) | (~simple & 0xF); todo != 0;
+                 todo &= todo - 1) {
+                const auto i = std::size_t(std::countr_zero(todo));
+                const std::size_t from = i == 0 ? lineStart : first + ends[done + i - 1] + 1,
+                                  to = first + ends[done + i];
+                if (simple >> i & 1)
+                    hit(simpleFields(text, masks, from, to));
+                else
+                    lineByLine(from, to);
+            }
+        }
+        // The lines left over start the next chunk, but for the last ones or a chunk of few lines.
+        if (last || done == 0) {
+            for (; done < count; ++done) {
+                const std::size_t end = first + ends[done];
+                lineByLine(start, end);
+                start = end + 1;
+            }
+        }
+        if (last) {
+            if (start != nul)
+                lineByLine(start, nul);
+            return firstNul != nullptr;
+        }
+    }
+}
+
+template <bool Photographers, typename Hit>
+VELMORA_WIDE_TARGET void scanForHitsWide(ListReader &reader, YearSpan span, Hit &&hit)
+{
+    for (QByteArrayView piece; reader.next(piece);) {
+        if (scanPieceWide<Photographers>(piece, span, hit))
+            return; // a NUL ends the list
+    }
+}
+#undef VELMORA_WIDE_TARGET
 #endif
 
 } // namespace

@@ -77,7 +77,8 @@ bool hasWidePath()
 
 bool hasWideBitPath()
 {
-    static const bool wide = hasWidePath() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    static const bool wide = hasWidePath() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2")
+        && __builtin_cpu_supports("popcnt");
     return wide;
 }
 

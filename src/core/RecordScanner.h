@@ -36,7 +36,8 @@ void stopMasksPortable(const unsigned char *p, std::size_t blocks, StopMasks *ou
 void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out);
 void stopMasksWide(const unsigned char *p, std::size_t blocks, StopMasks *out);
 bool hasWidePath();
-// Whether the processor also has BMI1 and BMI2, for code built with target("avx2,bmi,bmi2").
+// Whether the processor also has BMI1, BMI2 and POPCNT, for code built with
+// target("avx2,bmi,bmi2,popcnt").
 bool hasWideBitPath();
 void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out);
 
@@ -60,6 +61,24 @@ public:
     // The bits from bit (below ChunkBlocks * BlockSize) on: at least 57 of them are read.
     quint64 endsFrom(std::size_t bit) const { return bitsFrom(m_ends, bit); }
     quint64 semicolonsFrom(std::size_t bit) const { return bitsFrom(m_semicolons, bit); }
+    // The line ends in the chunk from bit on, as bit numbers in order, into out; returns how many.
+    // Out needs room for four more than that: the ends of a word are written four at a time, so
+    // that how they fall in the words takes no branch.
+    std::size_t lineEnds(std::size_t bit, quint32 *out) const
+    {
+        std::size_t count = 0;
+        quint64 ends = m_ends[bit / BlockSize] & (~quint64(0) << (bit % BlockSize));
+        for (std::size_t word = bit / BlockSize; word < ChunkBlocks; ends = m_ends[++word]) {
+            const auto at = quint32(word * BlockSize);
+            const auto found = std::size_t(std::popcount(ends));
+            for (std::size_t i = 0; i < 4; ++i, ends &= ends - 1)
+                out[count + i] = at + quint32(std::countr_zero(ends));
+            for (std::size_t i = 4; i < found; ++i, ends &= ends - 1)
+                out[count + i] = at + quint32(std::countr_zero(ends));
+            count += found;
+        }
+        return count;
+    }
 
 private:
     static quint64 bitsFrom(const quint64 *words, std::size_t bit)
@@ -172,6 +191,35 @@ bool forEachRecord(QByteArrayView text, F &&f)
     return forEachLineSpan(text, [&](const LineSpan &line) { f(cutRecord(base, nul, line)); });
 }
 
+namespace RecordScannerDetail {
+
+// What forEachLifetime does with one line as the walk gives it.
+template <typename F>
+void lifetimeOfLine(const char *text, std::size_t nul, const LineSpan &line, F &&f)
+{
+    quint64 semicolons = line.semicolons;
+    const quint64 afterFirst = semicolons & (semicolons - 1);
+    if ((afterFirst & (afterFirst - 1)) != 0) {
+        // Three semicolons or more in a short line, as nearly every record has: no loop.
+        const auto first = unsigned(std::countr_zero(semicolons));
+        semicolons = afterFirst;
+        const auto second = unsigned(std::countr_zero(semicolons));
+        semicolons &= semicolons - 1;
+        const auto third = unsigned(std::countr_zero(semicolons));
+        const char *const start = text + line.start;
+        const RecordFields fields{QByteArrayView(start, qsizetype(first)),
+                                  QByteArrayView(start + first + 1, qsizetype(second - first - 1)),
+                                  QByteArrayView(start + second + 1, qsizetype(third - second - 1))};
+        const Lifetime years = lifetimeInBuffer(fields.birth, fields.death);
+        f(fields, years.birth, years.death);
+    } else {
+        const RecordFields fields = cutRecord(reinterpret_cast<const unsigned char *>(text), nul, line);
+        f(fields, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death));
+    }
+}
+
+} // namespace RecordScannerDetail
+
 // forEachRecord for the queries, which read every line of six files: calls
 // f(fields, birth, death) with the values of the year fields as yearValue() reads them. The text
 // must be followed by a NUL and then by 8 more readable bytes, as a ListReader's pieces are.
@@ -179,29 +227,8 @@ template <typename F>
 bool forEachLifetime(QByteArrayView text, F &&f)
 {
     using namespace RecordScannerDetail;
-    const auto *const base = reinterpret_cast<const unsigned char *>(text.data());
     const std::size_t nul = std::size_t(text.size());
-    return forEachLineSpan(text, [&](const LineSpan &line) {
-        quint64 semicolons = line.semicolons;
-        const quint64 afterFirst = semicolons & (semicolons - 1);
-        if ((afterFirst & (afterFirst - 1)) != 0) {
-            // Three semicolons or more in a short line, as nearly every record has: no loop.
-            const auto first = unsigned(std::countr_zero(semicolons));
-            semicolons = afterFirst;
-            const auto second = unsigned(std::countr_zero(semicolons));
-            semicolons &= semicolons - 1;
-            const auto third = unsigned(std::countr_zero(semicolons));
-            const char *const start = text.data() + line.start;
-            const RecordFields fields{QByteArrayView(start, qsizetype(first)),
-                                      QByteArrayView(start + first + 1, qsizetype(second - first - 1)),
-                                      QByteArrayView(start + second + 1, qsizetype(third - second - 1))};
-            const Lifetime years = lifetimeInBuffer(fields.birth, fields.death);
-            f(fields, years.birth, years.death);
-        } else {
-            const RecordFields fields = cutRecord(base, nul, line);
-            f(fields, yearValueInBuffer(fields.birth), yearValueInBuffer(fields.death));
-        }
-    });
+    return forEachLineSpan(text, [&](const LineSpan &line) { lifetimeOfLine(text.data(), nul, line, f); });
 }
 
 // The fields of the last line whose name is exactly name, byte for byte; all empty when no line

@@ -26,6 +26,55 @@ QByteArrayList texts(const ResultList &results)
     return lines;
 }
 
+// The hits of bytes as the query must find them, line by line from the record reader.
+QByteArrayList expectedHits(const QByteArray &bytes, ArtistCategory category, YearSpan span)
+{
+    QByteArrayList hits;
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(category, span, yearValue(fields.birth), yearValue(fields.death)))
+            hits.append(fields.name.toByteArray() + ' ' + fields.birth.toByteArray() + '-'
+                        + fields.death.toByteArray());
+    });
+    return hits;
+}
+
+// Lines of every shape a list can hold, in a fixed random order: names of any size, years that
+// are and are not plain numbers, missing and extra fields, every kind of line end, and
+// empty lines, so that each shape falls at every place in the groups of lines read together.
+QByteArray linesOfEveryShape(int count, quint32 seed)
+{
+    static const QByteArrayList years
+        = {"1750",  "-44",   "0",   "-0",   "7",    "-7", "99", "1800",  "-800",  "9999", "-9999",
+           "12345", "+1750", "--5", "17a0", "1:50", "/1", "",   " 1750", "1750 ", "-",    "00001750"};
+    static const QByteArrayList ends = {"\n", "\r\n", "\r", "\r\r\n", "\n\n"};
+    QRandomGenerator random(seed);
+    const auto pick = [&](const QByteArrayList &from) { return from[random.bounded(int(from.size()))]; };
+    QByteArray text;
+    for (int i = 0; i < count; ++i) {
+        // Names mostly short, some long enough that the line is past 57 or 64 bytes.
+        const int nameSize = random.bounded(4) == 0 ? random.bounded(70) : random.bounded(20);
+        QByteArray line = QByteArray(nameSize, char('a' + i % 26));
+        switch (random.bounded(8)) {
+        case 0:
+            line += ';' + pick(years);
+            break; // no death field
+        case 1:
+            line += ';' + pick(years) + ';' + pick(years);
+            break; // death field not ended
+        case 2:
+            line += ';' + pick(years) + ';' + pick(years) + ";more;";
+            break;
+        case 3:
+            break; // a name alone
+        default:
+            line += ';' + pick(years) + ';' + pick(years) + ';';
+            break;
+        }
+        text += line + pick(ends);
+    }
+    return text;
+}
+
 // A list of 1.2 MB, big enough to be searched for an artist in two halves: top first, then
 // record with its line starting shift bytes after the middle, and fill lines around them.
 QByteArray listAroundMiddle(const QByteArray &top, const QByteArray &record, int shift)
@@ -65,6 +114,8 @@ private Q_SLOTS:
     void piecesHoldWholeLines();
     void hitsOfEverySize_data();
     void hitsOfEverySize();
+    void everyLineShapeAsLineByLine_data();
+    void everyLineShapeAsLineByLine();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -339,11 +390,7 @@ void TestContemporaries::hitsOfEverySize()
     QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
 
     constexpr YearSpan Span{1750, 1750};
-    QByteArrayList expected;
-    forEachRecord(bytes, [&](const RecordFields &fields) {
-        if (SpanMatchesLifetime(ArtistCategory::Authors, Span, yearValue(fields.birth), yearValue(fields.death)))
-            expected.append(fields.name.toByteArray() + ' ' + fields.birth.toByteArray() + '-' + fields.death.toByteArray());
-    });
+    const QByteArrayList expected = expectedHits(bytes, ArtistCategory::Authors, Span);
     ResultList results;
     ContemporariesQuery query;
     for (int round = 0; round < 2; ++round) { // the second into hit blocks the first gave back
@@ -352,6 +399,43 @@ void TestContemporaries::hitsOfEverySize()
         QCOMPARE(texts(results), expected);
         for (const ResultLine &line : results)
             QCOMPARE(line.bytes().constData()[line.bytes().size()], '\0');
+    }
+}
+
+void TestContemporaries::everyLineShapeAsLineByLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // 60,000 lines: about 1.5 MB, many pieces of the reader.
+    const QByteArray shapes = linesOfEveryShape(60'000, 14);
+    QTest::newRow("every shape") << shapes;
+    QTest::newRow("no end after the last line") << shapes + "Last;1700;1800;";
+    QTest::newRow("a lone CR last") << shapes + "Last;1700;1800;\r";
+    QTest::newRow("NUL among the lines") << shapes.left(700'001) + '\0' + shapes.mid(700'001);
+    QTest::newRow("NUL first") << '\0' + shapes;
+    QTest::newRow("three lines") << QByteArray("a;1750;1800;\nb;1;2;\r\nc;1700;1750;");
+    // Lines past a chunk of masks (2 KiB) and past a piece (128 KiB) among short ones.
+    QByteArray longLines;
+    for (int size : {56, 57, 58, 63, 64, 65, 2'046, 2'047, 2'048, 2'049, 5'000, 200'000}) {
+        longLines += linesOfEveryShape(13, quint32(size));
+        longLines += QByteArray(size, 'L') + ";1750;1750;\n";
+    }
+    QTest::newRow("long lines among short") << longLines + linesOfEveryShape(13, 1);
+}
+
+void TestContemporaries::everyLineShapeAsLineByLine()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
+    QVERIFY(writeAll(listFileName(ArtistCategory::Photographers), bytes));
+
+    ContemporariesQuery query;
+    for (const YearSpan span : {YearSpan{1750, 1750}, YearSpan{-44, -7}, YearSpan{0, 0}, YearSpan{1800, 1700}}) {
+        for (const ArtistCategory category : {ArtistCategory::Authors, ArtistCategory::Photographers}) {
+            ResultList results;
+            query.fill(category, span, results);
+            QCOMPARE(texts(results), expectedHits(bytes, category, span));
+        }
     }
 }
 
