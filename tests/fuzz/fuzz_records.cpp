@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the record readers and compares them with slow, literal models.
+#include "Contemporaries.h"
 #include "ListEncoding.h"
 #include "ListText.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
+#include <QtCore/QTemporaryDir>
 
 #include <climits>
 #include <cstdint>
@@ -82,6 +86,35 @@ std::int32_t modelYear(const std::string &text)
         return value < INT32_MIN || value > INT32_MAX ? 0 : std::int32_t(value);
     }
     return 0;
+}
+
+// The query's hits in text as a list of the category, against the model's lines and years. The
+// span is the first line's birth to the last line's death, so that lines meet it.
+void checkQuery(ArtistCategory category, const QByteArray &text, const std::vector<std::string> &lines)
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path()))
+        mismatch("query folder");
+    QFile file(listFileName(category));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        mismatch("query file");
+    file.close();
+    const YearSpan span = lines.empty()
+        ? YearSpan{}
+        : YearSpan{modelYear(modelField(2, lines.front())), modelYear(modelField(3, lines.back()))};
+    QByteArrayList expected;
+    for (const std::string &line : lines) {
+        const std::string birth = modelField(2, line), death = modelField(3, line);
+        if (SpanMatchesLifetime(category, span, modelYear(birth), modelYear(death)))
+            expected.append(QByteArray::fromStdString(modelField(1, line) + ' ' + birth + '-' + death));
+    }
+    ResultList results;
+    ContemporariesQuery().fill(category, span, results);
+    QByteArrayList found;
+    for (const ResultLine &line : results)
+        found.append(line.bytes());
+    if (found != expected)
+        mismatch("query hits");
 }
 
 } // namespace
@@ -171,6 +204,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (yearValueInBuffer(QByteArrayView(buffered.data(), qsizetype(field.size()))) != modelYear(field))
             mismatch("yearValueInBuffer field");
     }
+
+    checkQuery(ArtistCategory::Authors, bytes, expected);
+    checkQuery(ArtistCategory::Photographers, bytes, expected);
 
     // Valid UTF-8 is what Qt's own decoder takes without an error.
     QStringDecoder utf8(QStringDecoder::Utf8,
