@@ -396,8 +396,10 @@ void ListScan::appendHit(ResultList &results, const RecordFields &fields)
     if (m_hits.size() - m_hitsUsed < qMax(size + 1, ShortHit))
         takeHitBlock(qMax(size + 1, ShortHit));
     char *const start = m_hitsBase + m_hitsUsed;
-    const char *const birth = fields.name.data() + fields.name.size() + 1;
-    if (size < ShortHit && fields.birth.data() == birth && fields.death.data() == birth + fields.birth.size() + 1) {
+    // An empty line's fields are null, as are the fields a line lacks: no arithmetic on those.
+    const char *const line = fields.name.data();
+    if (size < ShortHit && line && fields.birth.data() == line + fields.name.size() + 1
+        && fields.death.data() == fields.birth.data() + fields.birth.size() + 1) {
         // The fields as they stand in the line, one fixed-size copy: the piece has room to read past
         // them, and the block to write past them.
         std::memcpy(start, fields.name.data(), ShortHit);
