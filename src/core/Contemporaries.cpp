@@ -176,15 +176,18 @@ VELMORA_WIDE_TARGET inline unsigned fourSpanMatches(__m256i years, YearSpan span
 {
     const __m256i from = _mm256_set1_epi32(span.fromYear), to = _mm256_set1_epi32(span.toYear);
     const __m256i births = _mm256_shuffle_epi32(years, 0xA0); // each birth in its death's lane too
-    const __m256i bornBy = _mm256_cmpgt_epi32(births, to); // inverted: born after the span
-    __m256i matches;
+    // The tests turned round, as the processor compares by greater-than only: which lines fail.
+    const __m256i bornAfter = _mm256_cmpgt_epi32(births, to);
+    const __m256i diedBefore = _mm256_cmpgt_epi32(from, years);
+    __m256i fails;
     if constexpr (Photographers) {
-        matches = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(from, years), bornBy), _mm256_set1_epi32(-1));
+        fails = _mm256_or_si256(diedBefore, bornAfter);
     } else {
-        const __m256i inSpan = _mm256_or_si256(_mm256_cmpgt_epi32(from, years), _mm256_cmpgt_epi32(years, to));
-        const __m256i lastYearHeld = _mm256_or_si256(_mm256_cmpgt_epi32(to, years), bornBy);
-        matches = _mm256_xor_si256(_mm256_and_si256(inSpan, lastYearHeld), _mm256_set1_epi32(-1));
+        const __m256i deathOutside = _mm256_or_si256(diedBefore, _mm256_cmpgt_epi32(years, to));
+        const __m256i lastYearNotHeld = _mm256_or_si256(_mm256_cmpgt_epi32(to, years), bornAfter);
+        fails = _mm256_and_si256(deathOutside, lastYearNotHeld);
     }
+    const __m256i matches = _mm256_xor_si256(fails, _mm256_set1_epi32(-1));
     return _pext_u32(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(matches))), 0xAA); // the death lanes
 }
 
@@ -221,11 +224,9 @@ VELMORA_WIDE_TARGET bool scanPieceWide(QByteArrayView piece, YearSpan span, Hit 
         if (count == 0) {
             // A line longer than the rest of the chunk.
             const std::size_t end = lineEndFrom(text, start);
-            if (end == nul) {
-                lineByLine(start, end);
-                return firstNul != nullptr;
-            }
             lineByLine(start, end);
+            if (end == nul)
+                return firstNul != nullptr;
             start = end + 1;
             continue;
         }

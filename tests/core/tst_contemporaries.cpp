@@ -421,6 +421,7 @@ void TestContemporaries::everyLineShapeAsLineByLine_data()
         longLines += QByteArray(size, 'L') + ";1750;1750;\n";
     }
     QTest::newRow("long lines among short") << longLines + linesOfEveryShape(13, 1);
+    QTest::newRow("a long last line without an end") << longLines + QByteArray(3'000, 'L') + ";1750;1750;";
 }
 
 void TestContemporaries::everyLineShapeAsLineByLine()
