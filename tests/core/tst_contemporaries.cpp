@@ -54,18 +54,19 @@ QByteArray linesOfEveryShape(int count, quint32 seed)
         // Names mostly short, some long enough that the line is past 57 or 64 bytes.
         const int nameSize = random.bounded(4) == 0 ? random.bounded(70) : random.bounded(20);
         QByteArray line = QByteArray(nameSize, char('a' + i % 26));
+        // No death field, a death field not ended, more fields, a name alone, or a record.
         switch (random.bounded(8)) {
         case 0:
             line += ';' + pick(years);
-            break; // no death field
+            break;
         case 1:
             line += ';' + pick(years) + ';' + pick(years);
-            break; // death field not ended
+            break;
         case 2:
             line += ';' + pick(years) + ';' + pick(years) + ";more;";
             break;
         case 3:
-            break; // a name alone
+            break;
         default:
             line += ';' + pick(years) + ';' + pick(years) + ';';
             break;
