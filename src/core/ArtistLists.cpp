@@ -18,7 +18,7 @@ AddOutcome addArtist(ArtistCategory category, QByteArrayView name, QByteArrayVie
     const NewRecord &record = *check.record;
     InsertCount count
         = insertLines(listFileName(category), {formatRecord(record.name, record.birth, record.death)}, LineCollator());
-    return {nullptr, record.name.toByteArray(), count.added == 0, std::move(count.change)};
+    return {nullptr, record.name, count.added == 0, std::move(count.change)};
 }
 
 namespace {

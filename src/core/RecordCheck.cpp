@@ -58,7 +58,7 @@ RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArray
     const std::optional<qint32> deathYear = parseYear(death);
     if (!deathYear)
         return {std::nullopt, DeathNotANumber};
-    return {NewRecord{trimmed, *birthYear, *deathYear}, nullptr};
+    return {NewRecord{trimmed.toByteArray(), *birthYear, *deathYear}, nullptr};
 }
 
 RecordCheck checkEditedRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death)

@@ -12,7 +12,7 @@
 // field of one line, and both years must be integers. Texts are UTF-8.
 struct NewRecord
 {
-    QByteArrayView name; // trimmed: a view into the name that was checked
+    QByteArray name; // trimmed; its own copy, so the record outlives the text it was checked from
     qint32 birth = 0;
     qint32 death = 0;
 };

@@ -2,6 +2,9 @@
 // The rules for one record line: the fields, the year values, the line breaks and the text.
 #include "ListEncoding.h"
 #include "ListText.h"
+#include "RecordCheck.h"
+#include "RecordFormat.h"
+#include "VelmoraConst.h"
 #include "RecordScanner.h"
 
 #include <QtTest/QtTest>
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void recordsAcrossBlocks();
     void decodeListText_data();
     void decodeListText();
+    void newRecordCheck_data();
+    void newRecordCheck();
 };
 
 void TestRecordFields::extractField_data()
@@ -326,6 +331,45 @@ void TestRecordFields::decodeListText()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(::decodeListText(bytes), text);
+}
+
+void TestRecordFields::newRecordCheck_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("death");
+    QTest::addColumn<QByteArray>("line"); // empty when refused
+    QTest::addColumn<QByteArray>("refusal");
+
+    QTest::newRow("plain") << "Mary Polly Woods" << "1777" << "1855" << QByteArray("Mary Polly Woods;1777;1855;") << QByteArray();
+    QTest::newRow("trimmed") << "  \tAnna Seghers  " << "1900" << "1983" << QByteArray("Anna Seghers;1900;1983;") << QByteArray();
+    QTest::newRow("accents") << "Anton\u00edn Dvo\u0159\u00e1k" << "1841" << "1904"
+                             << QByteArray("Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k;1841;1904;") << QByteArray();
+    QTest::newRow("before year 1") << "Sappho" << "-630" << "-570" << QByteArray("Sappho;-630;-570;") << QByteArray();
+    QTest::newRow("no name") << "   " << "1" << "2" << QByteArray() << QByteArray(VelmoraConst::MissingField);
+    QTest::newRow("semicolon") << "A;B" << "1" << "2" << QByteArray() << QByteArray(VelmoraConst::NameWithSeparator);
+    QTest::newRow("birth text") << "A" << "c.1600" << "1650" << QByteArray() << QByteArray(VelmoraConst::BirthNotANumber);
+    QTest::newRow("death text") << "A" << "1600" << "1650s" << QByteArray() << QByteArray(VelmoraConst::DeathNotANumber);
+}
+
+// The texts come from temporaries, as a dialog hands over its boxes' text: the checked record
+// must still be whole after they are gone (the window once wrote freed bytes into a list).
+void TestRecordFields::newRecordCheck()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, birth);
+    QFETCH(QString, death);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, refusal);
+
+    const RecordCheck check = checkNewRecord(name.toUtf8(), birth.toUtf8(), death.toUtf8());
+    QCOMPARE(QByteArray(check.refusal), refusal);
+    QCOMPARE(check.record.has_value(), refusal.isEmpty());
+    if (check.record) {
+        // Fresh allocations of the same size land where the freed texts were.
+        const QByteArray overwrite(name.toUtf8().size(), '\0');
+        QCOMPARE(formatRecord(check.record->name, check.record->birth, check.record->death), line);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordFields)
