@@ -64,6 +64,6 @@ int main(int argc, char *argv[])
     ListFileWriter::setLockWait([](int fd, const QString &fileName) { return waitForListLock(fd, fileName); });
 
     TfContemporaries fContemporaries;
-    fContemporaries.show();
+    VelmoraApplication::showMainWindow(fContemporaries); // with what the menu launcher could not do
     return application.exec();
 }

@@ -349,6 +349,41 @@
     </message>
 </context>
 <context>
+    <name>VelmoraApplication</name>
+    <message>
+        <source>Velmora could not copy the sample lists into its data folder:</source>
+        <translation>Velmora konnte die Beispiellisten nicht in seinen Datenordner kopieren:</translation>
+    </message>
+    <message>
+        <source>Velmora could not create its data folder:</source>
+        <translation>Velmora konnte seinen Datenordner nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>Velmora could not open its data folder:</source>
+        <translation>Velmora konnte seinen Datenordner nicht öffnen:</translation>
+    </message>
+    <message>
+        <source>Velmora cannot use its data folder:</source>
+        <translation>Velmora kann seinen Datenordner nicht verwenden:</translation>
+    </message>
+    <message>
+        <source>It is not a folder</source>
+        <translation>Es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>Es ist ein symbolischer Link auf „%1“, ein Ziel, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Velmora works in &quot;%1&quot; instead.</source>
+        <translation>Velmora arbeitet stattdessen in „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>VelmoraConst</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

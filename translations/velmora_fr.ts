@@ -349,6 +349,41 @@
     </message>
 </context>
 <context>
+    <name>VelmoraApplication</name>
+    <message>
+        <source>Velmora could not copy the sample lists into its data folder:</source>
+        <translation>Velmora n’a pas pu copier les listes d’exemple dans son dossier de données :</translation>
+    </message>
+    <message>
+        <source>Velmora could not create its data folder:</source>
+        <translation>Velmora n’a pas pu créer son dossier de données :</translation>
+    </message>
+    <message>
+        <source>Velmora could not open its data folder:</source>
+        <translation>Velmora n’a pas pu ouvrir son dossier de données :</translation>
+    </message>
+    <message>
+        <source>Velmora cannot use its data folder:</source>
+        <translation>Velmora ne peut pas utiliser son dossier de données :</translation>
+    </message>
+    <message>
+        <source>It is not a folder</source>
+        <translation>Ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation>C’est un lien symbolique vers « %1 », qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Velmora works in &quot;%1&quot; instead.</source>
+        <translation>Velmora travaille à la place dans « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>VelmoraConst</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>

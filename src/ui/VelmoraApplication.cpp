@@ -5,8 +5,27 @@
 #include "MessageBox.h"
 #include "SvgIcon.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFont>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The launcher's words are only ever shown: a control character would break the report's lines,
+// and no path is longer than this.
+QString takeLaunchFact(const char *name)
+{
+    QString fact = qEnvironmentVariable(name).left(4096);
+    qunsetenv(name);
+    for (QChar &c : fact) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return fact;
+}
+
+} // namespace
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -47,6 +66,50 @@ QString VelmoraApplication::withFullStop(const QString &message)
 void VelmoraApplication::reportFailure(const QString &message)
 {
     MessageBox::show(MessageBox::Kind::Stop, programTitle(), withFullStop(message));
+}
+
+QString VelmoraApplication::takeLaunchProblem()
+{
+    const QString problem = takeLaunchFact("VELMORA_LAUNCH_PROBLEM");
+    const QString folder = takeLaunchFact("VELMORA_LAUNCH_FOLDER");
+    const QString reason = takeLaunchFact("VELMORA_LAUNCH_REASON");
+    QString heading;
+    QString why = reason;
+    if (problem == u"seed") {
+        heading = QCoreApplication::translate("VelmoraApplication",
+                                              "Velmora could not copy the sample lists into its data folder:");
+    } else if (problem == u"create") {
+        heading = QCoreApplication::translate("VelmoraApplication", "Velmora could not create its data folder:");
+    } else if (problem == u"enter") {
+        heading = QCoreApplication::translate("VelmoraApplication", "Velmora could not open its data folder:");
+    } else if (problem == u"not-folder") {
+        heading = QCoreApplication::translate("VelmoraApplication", "Velmora cannot use its data folder:");
+        why = QCoreApplication::translate("VelmoraApplication", "It is not a folder");
+    } else if (problem == u"dangling-link") {
+        heading = QCoreApplication::translate("VelmoraApplication", "Velmora cannot use its data folder:");
+        why = QCoreApplication::translate("VelmoraApplication", "It is a symbolic link to \"%1\", which does not exist")
+                  .arg(reason);
+    } else {
+        return {};
+    }
+    // The first line holds none of the launcher's words, so the report never takes them for markup.
+    QStringList lines{heading, QCoreApplication::translate("VelmoraApplication", "\"%1\"").arg(folder)};
+    if (!why.isEmpty())
+        lines.append(withFullStop(why));
+    if (QFileInfo(folder).canonicalFilePath() != QDir::current().canonicalPath())
+        lines.append(QCoreApplication::translate("VelmoraApplication", "Velmora works in \"%1\" instead.")
+                         .arg(QDir::currentPath()));
+    return lines.join(u'\n');
+}
+
+void VelmoraApplication::showMainWindow(QWidget &window)
+{
+    const QString launchProblem = takeLaunchProblem();
+    window.show();
+    // Queued, so it comes once the window is up and after what its start reported itself.
+    if (!launchProblem.isEmpty())
+        QMetaObject::invokeMethod(
+            &window, [launchProblem] { reportFailure(launchProblem); }, Qt::QueuedConnection);
 }
 
 void VelmoraApplication::installFontSubstitutes()

@@ -22,6 +22,14 @@ public:
     // The top-level error report: the program's title, the stop icon, the message.
     static void reportFailure(const QString &message);
 
+    // What the menu launcher could not do, as it told it through the environment, in the user's
+    // language; empty when it told nothing. The variables are removed, so that programs started
+    // from here do not inherit them.
+    static QString takeLaunchProblem();
+
+    // Shows the main window, then reports what the launcher could not do.
+    static void showMainWindow(QWidget &window);
+
     // Fonts of the original design, with look-alikes where they are not installed.
     static void installFontSubstitutes();
 };
