@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
 
+#include "ChartHint.h"
 #include "ChartPainter.h"
 #include "ChartStyle.h"
 
@@ -54,6 +55,12 @@ bool paintPng(const ChartLayout &layout, QSaveFile &file, qreal scale, QString *
     return true;
 }
 
+// QSvgGenerator writes its title and description as they are, not as XML text.
+QString svgText(const QString &text)
+{
+    return ChartHint::shownText(text).toHtmlEscaped().replace(u'\r', QStringLiteral("&#13;"));
+}
+
 void paintSvg(const ChartLayout &layout, QSaveFile &file)
 {
     QSvgGenerator generator;
@@ -61,8 +68,8 @@ void paintSvg(const ChartLayout &layout, QSaveFile &file)
     generator.setSize(layout.size().toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), layout.size()));
     generator.setResolution(ScreenDpi);
-    generator.setTitle(layout.title());
-    generator.setDescription(QCoreApplication::applicationName());
+    generator.setTitle(svgText(layout.title()));
+    generator.setDescription(svgText(QCoreApplication::applicationName()));
     QPainter painter(&generator);
     paintChart(painter, layout);
 }
@@ -71,7 +78,7 @@ bool paintPdf(const ChartLayout &layout, QSaveFile &file, QString *error)
 {
     QPdfWriter writer(&file);
     writer.setTitle(layout.title());
-    writer.setCreator(QCoreApplication::applicationName());
+    writer.setCreator(ChartHint::shownText(QCoreApplication::applicationName()));
     writer.setResolution(ScreenDpi);
     writer.setPageSize(QPageSize(layout.size() * PointsPerInch / ScreenDpi, QPageSize::Point));
     writer.setPageMargins(QMarginsF());

@@ -26,7 +26,7 @@ ChartLayout::ChartLayout(const ChartModel &model, const ChartViewport &viewport,
 {
     qreal top = Margin;
     if (m_options.title) {
-        m_title = ChartHint::title(model);
+        m_title = ChartHint::shownText(ChartHint::title(model));
         m_titleRect = QRectF(Margin, top, size.width() - 2 * Margin, TitleHeight);
         top += TitleHeight;
     }
@@ -80,7 +80,7 @@ void ChartLayout::placeLegend(qreal &top)
     qreal x = Margin;
     const qreal right = m_size.width() - Margin;
     for (const ArtistCategory category : AllCategories) {
-        const QString text = ChartHint::legendText(*m_model, category);
+        const QString text = ChartHint::shownText(ChartHint::legendText(*m_model, category));
         const qreal width = LegendSwatch + SwatchTextGap + textWidth(text, false);
         if (x > Margin && x + width > right) {
             x = Margin;
@@ -156,7 +156,7 @@ void ChartLayout::placeBars()
         place.emphasised = place.row == m_model->artistRow();
         place.colour = ChartPalette::category(row.category);
         if (pitch >= NameMinPitch)
-            placeName(place, row.name);
+            placeName(place, ChartHint::shownText(row.name));
         m_bars.append(place);
     }
 }

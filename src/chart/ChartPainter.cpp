@@ -215,7 +215,7 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
     if (!layout.model().hasQuery()) {
         painter.setFont(layout.options().font);
         painter.setPen(ChartPalette::mutedText());
-        painter.drawText(whole, Qt::AlignCenter | Qt::TextWordWrap, ChartHint::noQueryText());
+        painter.drawText(whole, Qt::AlignCenter | Qt::TextWordWrap, ChartHint::shownText(ChartHint::noQueryText()));
         painter.restore();
         return;
     }

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void fadedEnd();
     void densityOfManyRows();
     void svgElements();
+    void hostileNamesInSvg_data();
+    void hostileNamesInSvg();
     void exportedFileOpens_data();
     void exportedFileOpens();
     void exportRefusesWhatItCannotWrite_data();
@@ -203,6 +205,70 @@ void ChartDrawingTest::svgElements()
     }
     for (const QString &name : {u"Bach"_s, u"A"_s, u"Faded"_s})
         QVERIFY2(texts.contains(name), qPrintable(name));
+}
+
+void ChartDrawingTest::hostileNamesInSvg_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as a list holds it
+    QTest::addColumn<QString>("shown");
+    const QString markup = u"X</title><script>alert(document.domain)</script><title>"_s;
+    QTest::newRow("markup") << markup.toUtf8() << markup;
+    QTest::newRow("ampersand") << "Tom & Jerry"_ba << u"Tom & Jerry"_s;
+    QTest::newRow("entities") << "&amp &lt&#1"_ba << u"&amp &lt&#1"_s; // a list's names hold no semicolon
+    QTest::newRow("less than") << "a<b"_ba << u"a<b"_s;
+    QTest::newRow("quotes") << "\"O'Hara\""_ba << u"\"O'Hara\""_s;
+    QTest::newRow("section end") << "a]]>b"_ba << u"a]]>b"_s;
+    QTest::newRow("tab") << "A\tB"_ba << u"A\tB"_s;
+    for (char c = 1; c < 0x20; ++c) {
+        if (c != '\t' && c != '\n' && c != '\r')
+            QTest::addRow("control %02x", c) << QByteArray("A") + c + 'B' << u"A\uFFFDB"_s;
+    }
+    QTest::newRow("U+FFFE") << "A\xEF\xBF\xBE" "B"_ba << u"A\uFFFDB"_s;
+    QTest::newRow("U+FFFF") << "A\xEF\xBF\xBF" "B"_ba << u"A\uFFFDB"_s;
+    QTest::newRow("beyond the first plane") << "A\xF0\x9D\x84\x9E" "B"_ba << u"A\U0001D11EB"_s;
+}
+
+void ChartDrawingTest::hostileNamesInSvg()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    // The description is the program's name; a lone surrogate can only come this way.
+    const QString programName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&] { QCoreApplication::setApplicationName(programName); });
+    QCoreApplication::setApplicationName(u"Velmora <&> \u0001 \uFFFF "_s + QChar(0xD800));
+    const QByteArrayList others{"Authors|A;1690;1790;", "Painters|R;1705;1790;"};
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"chart.svg"_s);
+    QString error;
+    QVERIFY2(exportChart(artistAnswer(QByteArrayList{"Poets|" + name + ";1700;1760;"} + others), fileName, 2000, &error),
+             qPrintable(error));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    QString description;
+    QStringList texts;
+    QStringList elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements.append(xml.name().toString());
+        if (xml.name() == u"title")
+            title = xml.readElementText();
+        else if (xml.name() == u"desc")
+            description = xml.readElementText();
+        else if (xml.name() == u"text")
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(u"line %1: %2"_s.arg(xml.lineNumber()).arg(xml.errorString())));
+    QVERIFY(!elements.contains(u"script"_s));
+    QCOMPARE(elements.count(u"title"_s), 1);
+    const ChartModel shownModel(artistAnswer(QByteArrayList{"Poets|" + shown.toUtf8() + ";1700;1760;"} + others));
+    QCOMPARE(title, ChartHint::title(shownModel));
+    QCOMPARE(description, u"Velmora <&> \uFFFD \uFFFD \uFFFD"_s);
+    // Drawn, a tab is a space.
+    QVERIFY2(texts.contains(QString(title).replace(u'\t', u' ')), qPrintable(texts.join(u" | "_s)));
+    QVERIFY2(texts.contains(QString(shown).replace(u'\t', u' ')), qPrintable(texts.join(u" | "_s)));
 }
 
 void ChartDrawingTest::exportedFileOpens_data()
