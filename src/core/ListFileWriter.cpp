@@ -7,11 +7,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -26,8 +28,9 @@ namespace {
 
 constexpr mode_t AnyWriteBit = 0222;
 constexpr mode_t PermissionBits = 07777;
-// mkostemp's six characters after the list's name and a full stop.
-constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr mode_t NewFileMode = 0666; // less the umask, as any program creates a file
+constexpr mode_t PrivateMode = 0600; // until the old file's permissions are copied
+// Six letters or digits after the list's name and a full stop.
 constexpr qsizetype TemporaryRandomLength = 6;
 
 ListFileWriter::LockWait &lockWait()
@@ -48,11 +51,12 @@ QString plantedLinkReason()
 
 } // namespace
 
-ListFileWriter::ListFileWriter(const QString &fileName)
+ListFileWriter::ListFileWriter(const QString &fileName, Target target)
     : m_fileName(fileName)
 {
-    resolveTarget();
-    lock();
+    resolveTarget(target);
+    if (!m_missing)
+        lock();
 }
 
 void ListFileWriter::setLockWait(LockWait wait)
@@ -72,14 +76,21 @@ bool ListFileWriter::blockUntilLocked(int fd)
 // A link is followed only where the kernel's protected-symlinks rule would follow it in a shared
 // folder: to a regular file owned by the link's owner or by us. Otherwise another user's link
 // could make us rewrite any file we may write.
-void ListFileWriter::resolveTarget()
+void ListFileWriter::resolveTarget(Target mode)
 {
     const QByteArray path = QFile::encodeName(m_fileName);
     struct stat link
     {
     }, target{};
-    if (::lstat(path.constData(), &link) != 0)
-        throw ListFileError::cannotOpen(m_fileName, errno);
+    if (::lstat(path.constData(), &link) != 0) {
+        if (mode == Target::MustExist)
+            throw ListFileError::cannotOpen(m_fileName, errno);
+        if (errno != ENOENT)
+            throw ListFileError::cannotCreate(m_fileName, errno);
+        m_target = m_fileName;
+        m_missing = true;
+        return;
+    }
     if (::stat(path.constData(), &target) != 0)
         throw ListFileError::cannotCreate(m_fileName, errno);
     if (const QString reason = notRegularFileReason(target.st_mode); !reason.isEmpty())
@@ -197,6 +208,39 @@ void ignoreFileSizeSignal()
     std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
 }
 
+QByteArray randomLetters(qsizetype count)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray letters(count, Qt::Uninitialized);
+    for (char &letter : letters)
+        letter = Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+    return letters;
+}
+
+// A new file beside the target that no one else has opened: O_EXCL, and never through a link.
+FileDescriptor createTemporary(const QByteArray &targetPath, mode_t mode, QByteArray &temporaryPath)
+{
+    constexpr int Attempts = 100;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        temporaryPath = targetPath + '.' + randomLetters(TemporaryRandomLength);
+        FileDescriptor fd(::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.isOpen() || errno != EEXIST)
+            return fd;
+    }
+    return FileDescriptor();
+}
+
+// A file that appeared since it was found missing is not replaced blindly; where the file
+// system cannot refuse that, a plain rename does.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    return ::rename(from.constData(), to.constData());
+}
+
 // After the rename the folder's entry must reach the disk too, or a power cut could bring back
 // the old list after a write was reported done.
 void syncFolderOf(const QByteArray &path)
@@ -218,16 +262,19 @@ void ListFileWriter::replace(const QByteArray &text) const
 // content stays whole until the new one is complete on disk.
 void ListFileWriter::replace(const std::function<void(ListTextSink &)> &write) const
 {
-    checkWritable();
+    if (!m_missing) {
+        checkWritable();
+        removeStaleTemporaryFiles();
+    }
     ignoreFileSizeSignal();
-    removeStaleTemporaryFiles();
     const QByteArray targetPath = QFile::encodeName(m_target);
-    QByteArray temporaryPath = targetPath + TemporarySuffix;
-    FileDescriptor temporary(::mkostemp(temporaryPath.data(), O_CLOEXEC));
+    QByteArray temporaryPath;
+    FileDescriptor temporary = createTemporary(targetPath, m_missing ? NewFileMode : PrivateMode, temporaryPath);
     if (!temporary.isOpen())
         throw ListFileError::cannotCreate(m_fileName, errno);
 
-    copyMetadata(m_lock.get(), temporary.get());
+    if (!m_missing)
+        copyMetadata(m_lock.get(), temporary.get());
     bool written = false;
     try {
         ListTextSink sink(temporary.get());
@@ -243,10 +290,18 @@ void ListFileWriter::replace(const std::function<void(ListTextSink &)> &write) c
         ::unlink(temporaryPath.constData());
         throw ListFileError::streamWrite(m_fileName, error);
     }
-    if (::rename(temporaryPath.constData(), targetPath.constData()) != 0) {
+    const int renamed = m_missing ? renameNoReplace(temporaryPath, targetPath)
+                                  : ::rename(temporaryPath.constData(), targetPath.constData());
+    if (renamed != 0) {
         const int error = errno;
         ::unlink(temporaryPath.constData());
         throw ListFileError::cannotCreate(m_fileName, error);
     }
     syncFolderOf(targetPath);
+}
+
+void writeWholeFile(const QString &fileName, const QByteArray &bytes)
+{
+    const ListFileWriter writer(fileName, ListFileWriter::Target::MayBeMissing);
+    writer.replace(bytes);
 }

@@ -3,6 +3,7 @@
 // file-size limit, and a writer that waits for the one before it instead of giving up.
 #include "ListFile.h"
 #include "ListFileWriter.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 #include <QtCore/QRegularExpression>
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void folderSyncedAfterRename();
     void writerWaitsForLock();
     void lockWaitGivenUpWritesNothing();
+    void wholeFileWrite_data();
+    void wholeFileWrite();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -205,6 +208,92 @@ void TestListWrite::lockWaitGivenUpWritesNothing()
              createError(Poets, "Resource temporarily unavailable"));
     QCOMPARE(readAll(Poets), before);
     QCOMPARE(filesHere(), QStringList{Poets});
+}
+
+void TestListWrite::wholeFileWrite_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QByteArray>("reason"); // empty when the write succeeds
+
+    const QByteArray device = "It is a device, not a regular file";
+    QTest::newRow("folder") << QStringLiteral("directory") << QByteArray("Is a directory");
+    QTest::newRow("fifo") << QStringLiteral("fifo") << QByteArray("It is a named pipe, not a regular file");
+    QTest::newRow("socket") << QStringLiteral("socket") << QByteArray("It is a socket, not a regular file");
+    QTest::newRow("device") << QStringLiteral("device") << device;
+    QTest::newRow("device link") << QStringLiteral("device link") << device;
+    QTest::newRow("dangling link") << QStringLiteral("dangling link") << QByteArray("No such file or directory");
+    QTest::newRow("foreign link") << QStringLiteral("foreign link")
+                                  << QByteArray("It is a symbolic link to a file that belongs to someone else");
+    QTest::newRow("missing file created") << QStringLiteral("missing") << QByteArray();
+    QTest::newRow("existing file replaced") << QStringLiteral("existing") << QByteArray();
+    QTest::newRow("file-size limit") << QStringLiteral("size limit") << QByteArray("File too large");
+}
+
+void TestListWrite::wholeFileWrite()
+{
+    QFETCH(QString, situation);
+    QFETCH(QByteArray, reason);
+    const QString chart = QStringLiteral("chart.svg");
+    const QByteArray bytes = QByteArray("<svg>").repeated(100);
+    const QByteArray old = "old chart";
+
+    if (situation == u"missing" || situation == u"existing" || situation == u"size limit") {
+        constexpr mode_t Umask = 027;
+        const mode_t previousUmask = ::umask(Umask);
+        const auto restoreUmask = qScopeGuard([&] { ::umask(previousUmask); });
+        // Someone else's file, with permissions of its own: the new file keeps both.
+        constexpr uid_t OtherUser = 12345;
+        constexpr mode_t OldMode = 0604;
+        const bool exists = situation != u"missing";
+        if (exists) {
+            QVERIFY(writeAll(chart, old));
+            QVERIFY(::chmod(QFile::encodeName(chart).constData(), OldMode) == 0);
+        }
+        const bool chowned = exists && ::geteuid() == 0
+            && ::chown(QFile::encodeName(chart).constData(), OtherUser, OtherUser) == 0;
+
+        QString raised;
+        if (situation == u"size limit") {
+            struct rlimit previous
+            {
+            };
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &previous) == 0);
+            constexpr rlim_t Limit = 100;
+            const struct rlimit small = {Limit, previous.rlim_max};
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+            try {
+                writeWholeFile(chart, bytes);
+            } catch (const ListFileError &error) {
+                raised = error.details();
+            }
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &previous) == 0);
+            QCOMPARE(raised,
+                     QStringLiteral("Stream write error: \"%1\": %2")
+                         .arg(QDir::current().absoluteFilePath(chart), QString::fromLatin1(reason)));
+            QCOMPARE(readAll(chart), old);
+            QCOMPARE(filesHere(), QStringList{chart});
+            return;
+        }
+        QCOMPARE(failureOf([&] { writeWholeFile(chart, bytes); }), QString());
+        QCOMPARE(readAll(chart), bytes);
+        QCOMPARE(filesHere(), QStringList{chart});
+        struct stat status
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(chart).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 07777, exists ? OldMode : 0666 & ~Umask);
+        if (chowned)
+            QCOMPARE(status.st_uid, OtherUser);
+        return;
+    }
+
+    const SpecialFile special(situation, chart);
+    if (!special.made())
+        QSKIP(qPrintable(special.whyNot()));
+    const QStringList before = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(failureOf([&] { writeWholeFile(chart, bytes); }), createError(chart, reason));
+    QVERIFY(special.unchanged());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
 }
 
 QTEST_GUILESS_MAIN(TestListWrite)
