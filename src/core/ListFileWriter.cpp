@@ -4,7 +4,6 @@
 #include "ListFileError.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
@@ -16,12 +15,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,8 +32,32 @@ constexpr mode_t AnyWriteBit = 0222;
 constexpr mode_t PermissionBits = 07777;
 constexpr mode_t NewFileMode = 0666; // less the umask, as any program creates a file
 constexpr mode_t PrivateMode = 0600; // until the old file's permissions are copied
-// Six letters or digits after the list's name and a full stop.
+// A temporary is named `.NAME.velmora-` and six letters or digits, beside the file NAME: hidden,
+// and marked as ours, so that clearing a killed writer's copies never takes a file of the user's.
+constexpr char TemporaryMarker[] = ".velmora-";
 constexpr qsizetype TemporaryRandomLength = 6;
+
+// The folder part of a path, with its slash ("" for a bare name), and the file's name.
+std::pair<QByteArray, QByteArray> splitPath(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return {path.first(slash + 1), path.sliced(slash + 1)};
+}
+
+QByteArray temporaryPrefix(const QByteArray &fileName)
+{
+    return '.' + fileName + TemporaryMarker;
+}
+
+bool isTemporaryName(QByteArrayView name, const QByteArray &prefix)
+{
+    if (name.size() != prefix.size() + TemporaryRandomLength || !name.startsWith(prefix))
+        return false;
+    const QByteArrayView random = name.sliced(prefix.size());
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
 
 ListFileWriter::LockWait &lockWait()
 {
@@ -150,21 +176,36 @@ void ListFileWriter::checkWritable() const
 }
 
 // A writer killed between creating its new file and the rename leaves a full copy behind. Under
-// the lock no other writer is using one, so the copies of this list are removed; only names of
-// exactly the pattern a writer creates.
+// the lock no other writer of this file is using one, so such copies are removed: only in the
+// folder where the temporaries of this file are made, only names of exactly our pattern, and only
+// plain files with no other name, of ours or of the list's owner. A link, a folder or someone
+// else's file with such a name stays.
 void ListFileWriter::removeStaleTemporaryFiles() const
 {
-    const QFileInfo target(m_target);
-    const QString prefix = target.fileName() + u'.';
-    QDir folder = target.absoluteDir();
-    folder.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")})) {
-        const QStringView random = QStringView(name).sliced(prefix.size());
-        const bool pattern = random.size() == TemporaryRandomLength
-            && std::all_of(random.begin(), random.end(),
-                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
-        if (pattern)
-            QFile::remove(folder.filePath(name));
+    const auto [folderPath, fileName] = splitPath(QFile::encodeName(m_target));
+    const QByteArray prefix = temporaryPrefix(fileName);
+    struct stat list
+    {
+    };
+    if (::fstat(m_lock.get(), &list) != 0)
+        return;
+    const FileDescriptor folder(
+        ::open(folderPath.isEmpty() ? "." : folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)),
+                                                       &::closedir);
+    if (!entries)
+        return;
+    while (const dirent *entry = ::readdir(entries.get())) {
+        const char *name = entry->d_name;
+        struct stat status
+        {
+        };
+        if (isTemporaryName(name, prefix) && ::fstatat(folder.get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_nlink == 1
+            && (status.st_uid == ::geteuid() || status.st_uid == list.st_uid))
+            ::unlinkat(folder.get(), name, 0);
     }
 }
 
@@ -221,8 +262,9 @@ QByteArray randomLetters(qsizetype count)
 FileDescriptor createTemporary(const QByteArray &targetPath, mode_t mode, QByteArray &temporaryPath)
 {
     constexpr int Attempts = 100;
+    const auto [folder, fileName] = splitPath(targetPath);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        temporaryPath = targetPath + '.' + randomLetters(TemporaryRandomLength);
+        temporaryPath = folder + temporaryPrefix(fileName) + randomLetters(TemporaryRandomLength);
         FileDescriptor fd(::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.isOpen() || errno != EEXIST)
             return fd;

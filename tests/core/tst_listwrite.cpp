@@ -27,6 +27,10 @@ private Q_SLOTS:
     void cleanup();
 
     void staleTemporaryCopiesRemoved();
+    void onlyOurTemporariesRemoved_data();
+    void onlyOurTemporariesRemoved();
+    void killedWritersCopyRemoved();
+    void linkedListsFolderKeepsUserFiles();
     void extendedAttributesKept();
     void fileSizeLimitFailsCleanly();
     void folderSyncedAfterRename();
@@ -92,16 +96,138 @@ void TestListWrite::staleTemporaryCopiesRemoved()
 {
     QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
     // What a writer killed before its rename leaves, and names that only look alike.
-    for (const QString &name : {QStringLiteral("Poets.txt.Ab12Cd"), QStringLiteral("Poets.txt.zzzzzz"),
-                                QStringLiteral("Poets.txt.notes"), QStringLiteral("Poets.txt.Ab12C"),
-                                QStringLiteral("Poets.txt.Ab12Cd.bak"), QStringLiteral("Authors.txt.Ab12Cd")})
+    for (const QString &name :
+         {QStringLiteral(".Poets.txt.velmora-Ab12Cd"), QStringLiteral(".Poets.txt.velmora-zzzzzz"),
+          QStringLiteral("Poets.txt.notes"), QStringLiteral(".Poets.txt.velmora-Ab12C"),
+          QStringLiteral(".Poets.txt.velmora-Ab12Cd.bak"), QStringLiteral(".Authors.txt.velmora-Ab12Cd")})
         QVERIFY(writeAll(name, "Poe;1809;1849;\r\n"));
 
     InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
     QCOMPARE(filesHere(),
-             (QStringList{QStringLiteral("Authors.txt.Ab12Cd"), Poets, QStringLiteral("Poets.txt.Ab12C"),
-                          QStringLiteral("Poets.txt.Ab12Cd.bak"), QStringLiteral("Poets.txt.notes")}));
+             (QStringList{QStringLiteral(".Authors.txt.velmora-Ab12Cd"), QStringLiteral(".Poets.txt.velmora-Ab12C"),
+                          QStringLiteral(".Poets.txt.velmora-Ab12Cd.bak"), Poets, QStringLiteral("Poets.txt.notes")}));
     QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+}
+
+void TestListWrite::onlyOurTemporariesRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // file, link, hard link, folder, foreign file
+    QTest::addColumn<bool>("removed");
+
+    const QString marked = QStringLiteral(".Poets.txt.velmora-Ab12Cd");
+    const QString file = QStringLiteral("file");
+    // clang-format off
+    QTest::newRow("stale copy") << marked << file << true;
+    QTest::newRow("backup") << QStringLiteral("Poets.txt.backup") << file << false;
+    QTest::newRow("six digits") << QStringLiteral("Poets.txt.201612") << file << false;
+    QTest::newRow("six letters and digits") << QStringLiteral("Poets.txt.ORIG01") << file << false;
+    QTest::newRow("hidden, no marker") << QStringLiteral(".Poets.txt.Ab12Cd") << file << false;
+    QTest::newRow("marker, not hidden") << QStringLiteral("Poets.txt.velmora-backup") << file << false;
+    QTest::newRow("marker, five") << QStringLiteral(".Poets.txt.velmora-Ab12C") << file << false;
+    QTest::newRow("marker, seven") << QStringLiteral(".Poets.txt.velmora-Ab12Cde") << file << false;
+    QTest::newRow("marker, not a letter") << QStringLiteral(".Poets.txt.velmora-Ab-2Cd") << file << false;
+    QTest::newRow("marker, more after") << QStringLiteral(".Poets.txt.velmora-Ab12Cd.bak") << file << false;
+    QTest::newRow("another list's") << QStringLiteral(".Authors.txt.velmora-Ab12Cd") << file << false;
+    QTest::newRow("link") << marked << QStringLiteral("link") << false;
+    QTest::newRow("hard link") << marked << QStringLiteral("hard link") << false;
+    QTest::newRow("folder") << marked << QStringLiteral("folder") << false;
+    QTest::newRow("another user's") << marked << QStringLiteral("foreign file") << false;
+    // clang-format on
+}
+
+void TestListWrite::onlyOurTemporariesRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    const QByteArray path = QFile::encodeName(name);
+    const QByteArray kept = "the user's own\n";
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    QVERIFY(writeAll(QStringLiteral("notes.txt"), kept));
+    if (kind == u"file" || kind == u"foreign file") {
+        QVERIFY(writeAll(name, kept));
+    } else if (kind == u"link") {
+        QVERIFY(::symlink("notes.txt", path.constData()) == 0);
+    } else if (kind == u"hard link") {
+        QVERIFY(::link("notes.txt", path.constData()) == 0);
+    } else {
+        QVERIFY(QDir().mkdir(name));
+    }
+    if (kind == u"foreign file") {
+        constexpr uid_t OtherUser = 12345;
+        if (::chown(path.constData(), OtherUser, OtherUser) != 0)
+            QSKIP("chown needs root");
+    }
+    struct stat before
+    {
+    };
+    QVERIFY(::lstat(path.constData(), &before) == 0);
+
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+    QCOMPARE(readAll(QStringLiteral("notes.txt")), kept);
+    struct stat after
+    {
+    };
+    const bool there = ::lstat(path.constData(), &after) == 0;
+    QCOMPARE(!there, removed);
+    if (there) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind == u"file" || kind == u"foreign file")
+            QCOMPARE(readAll(name), kept);
+    }
+}
+
+void TestListWrite::killedWritersCopyRemoved()
+{
+    // A writer killed just before its rename, by strace at that call, leaves its full copy.
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace is not installed");
+    QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
+    QVERIFY(writeAll(QStringLiteral("Poets.txt.backup"), "Poe;1809;1849;\r\n"));
+    QProcess writer;
+    writer.start(strace,
+                 {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                  QStringLiteral("inject=rename:signal=KILL"), QStringLiteral(VELMORA_INSERT_HELPER), Poets,
+                  QStringLiteral("Keats"), QStringLiteral("1")});
+    QVERIFY(writer.waitForFinished(30'000));
+    const QStringList left = filesHere();
+    if (left.size() != 3)
+        QSKIP("strace cannot stop a writer here");
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.Poets\\.txt\\.velmora-[A-Za-z0-9]{6}$")).match(left[0]).hasMatch(),
+             qPrintable(left.join(u' ')));
+    QCOMPARE(readAll(left[0]), QByteArray("Keats0;1900;1950;\r\nPoe;1809;1849;\r\n"));
+
+    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    QCOMPARE(filesHere(), (QStringList{Poets, QStringLiteral("Poets.txt.backup")}));
+}
+
+void TestListWrite::linkedListsFolderKeepsUserFiles()
+{
+    // A list that is a link to a file elsewhere: its temporaries are made beside that file, and
+    // only there are stale ones cleared.
+    QVERIFY(QDir().mkpath(QStringLiteral("lists")));
+    QVERIFY(QDir().mkpath(QStringLiteral("other")));
+    QVERIFY(writeAll(QStringLiteral("other/poems.txt"), "Poe;1809;1849;\r\n"));
+    QVERIFY(::symlink("../other/poems.txt", "lists/Poets.txt") == 0);
+    const QStringList kept{QStringLiteral("other/poems.txt.backup"), QStringLiteral("other/poems.txt.201612"),
+                           QStringLiteral("lists/.Poets.txt.velmora-Ab12Cd"),
+                           QStringLiteral("lists/.poems.txt.velmora-Ab12Cd")};
+    for (const QString &name : kept)
+        QVERIFY(writeAll(name, "mine\n"));
+    QVERIFY(writeAll(QStringLiteral("other/.poems.txt.velmora-Ab12Cd"), "Poe;1809;1849;\r\n"));
+
+    InsertRecord(QStringLiteral("lists/Poets.txt"), "Keats", 1795, 1821);
+    QCOMPARE(readAll(QStringLiteral("other/poems.txt")), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
+    for (const QString &name : kept)
+        QCOMPARE(readAll(name), QByteArray("mine\n"));
+    QVERIFY(!QFile::exists(QStringLiteral("other/.poems.txt.velmora-Ab12Cd")));
+    QCOMPARE(QDir(QStringLiteral("other")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("poems.txt"), QStringLiteral("poems.txt.201612"),
+                          QStringLiteral("poems.txt.backup")}));
 }
 
 void TestListWrite::extendedAttributesKept()
@@ -161,7 +287,7 @@ void TestListWrite::folderSyncedAfterRename()
         QSKIP("strace cannot trace here");
     const QStringList calls = QString::fromLocal8Bit(readAll(QStringLiteral("calls.log"))).split(u'\n');
     const qsizetype rename = calls.indexOf(
-        QRegularExpression(QStringLiteral(".*rename\\(\"Poets.txt\\.\\w{6}\", \"Poets.txt\"\\) = 0.*")));
+        QRegularExpression(QStringLiteral(".*rename\\(\"\\.Poets.txt\\.velmora-\\w{6}\", \"Poets.txt\"\\) = 0.*")));
     QVERIFY2(rename >= 0, qPrintable(calls.join(u'\n')));
     const QRegularExpression openFolder(
         QStringLiteral(".*openat\\(AT_FDCWD, \"%1\", [^)]*O_DIRECTORY[^)]*\\) = (\\d+).*")
