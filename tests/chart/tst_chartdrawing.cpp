@@ -7,6 +7,7 @@
 #include "ChartStyle.h"
 #include "ChartTestSupport.h"
 #include "TestSupport.h"
+#include "core/SpecialFiles.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -15,6 +16,8 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QtTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +95,10 @@ private Q_SLOTS:
     void exportedFileOpens();
     void exportRefusesWhatItCannotWrite_data();
     void exportRefusesWhatItCannotWrite();
+    void exportWritesOnlyRegularFiles_data();
+    void exportWritesOnlyRegularFiles();
+    void exportReplacesFile_data();
+    void exportReplacesFile();
     void commandLineExportWithoutDisplay_data();
     void commandLineExportWithoutDisplay();
 };
@@ -343,10 +350,96 @@ void ChartDrawingTest::exportRefusesWhatItCannotWrite()
     QString message;
     QVERIFY(!exportChart(sixCategories(), path, width, &message));
     if (error.isEmpty())
-        QVERIFY(message.startsWith(path + u": "_s));
+        QCOMPARE(message, u"Cannot create file \"%1\". Is a directory"_s.arg(path));
     else
         QCOMPARE(message, error.startsWith(u"chart") ? folder.filePath(error) : error);
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+void ChartDrawingTest::exportWritesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("situation"); // as SpecialFile makes it, or a link to /dev/full
+    QTest::addColumn<QString>("reason");
+    const QString device = u"It is a device, not a regular file"_s;
+    QTest::newRow("folder") << u"directory"_s << u"Is a directory"_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"It is a named pipe, not a regular file"_s;
+    QTest::newRow("socket") << u"socket"_s << u"It is a socket, not a regular file"_s;
+    QTest::newRow("device") << u"device"_s << device;
+    QTest::newRow("link to a device") << u"device link"_s << device;
+    QTest::newRow("link to /dev/full") << u"full link"_s << device;
+    QTest::newRow("dangling link") << u"dangling link"_s << u"No such file or directory"_s;
+    QTest::newRow("link to someone else's file")
+        << u"foreign link"_s << u"It is a symbolic link to a file that belongs to someone else"_s;
+}
+
+void ChartDrawingTest::exportWritesOnlyRegularFiles()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const QString fileName = u"chart.svg"_s;
+    std::optional<SpecialFile> special;
+    if (situation == u"full link") {
+        if (!QFileInfo(u"/dev/full"_s).exists())
+            QSKIP("no /dev/full here");
+        QVERIFY(QFile::link(u"/dev/full"_s, fileName));
+    } else {
+        special.emplace(situation, fileName);
+        if (!special->made())
+            QSKIP(qPrintable(special->whyNot()));
+    }
+    const auto entries = [] {
+        return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    QString message;
+    QVERIFY(!exportChart(sixCategories(), fileName, 640, &message));
+    QCOMPARE(message, u"Cannot create file \"%1\". %2"_s.arg(QDir::current().absoluteFilePath(fileName), reason));
+    if (special)
+        QVERIFY(special->unchanged());
+    else
+        QCOMPARE(QFileInfo(fileName).symLinkTarget(), u"/dev/full"_s);
+    QCOMPARE(entries(), before);
+}
+
+void ChartDrawingTest::exportReplacesFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("written"); // the file a link of ours leads to, or the file itself
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << u"chart.png"_s << u"chart.png"_s << "\x89PNG"_ba;
+    QTest::newRow("svg") << u"chart.svg"_s << u"chart.svg"_s << "<?xml"_ba;
+    QTest::newRow("pdf") << u"chart.pdf"_s << u"chart.pdf"_s << "%PDF-"_ba;
+    QTest::newRow("through a link of ours") << u"chart.svg"_s << u"charts/real.svg"_s << "<?xml"_ba;
+}
+
+void ChartDrawingTest::exportReplacesFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    constexpr QFileDevice::Permissions OldMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(QDir().mkpath(u"charts"_s));
+    QFile old(written);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old chart") > 0);
+    old.close();
+    QVERIFY(old.setPermissions(OldMode));
+    if (written != fileName)
+        QVERIFY(QFile::link(written, fileName));
+    QString error;
+    QVERIFY2(exportChart(sixCategories(), fileName, 640, &error), qPrintable(error));
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), OldMode);
+    QCOMPARE(QFileInfo(fileName).isSymLink(), written != fileName);
 }
 
 void ChartDrawingTest::commandLineExportWithoutDisplay_data()
