@@ -382,10 +382,17 @@ void ChartDrawingTest::exportWritesOnlyRegularFiles()
     const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
     const QString fileName = u"chart.svg"_s;
     std::optional<SpecialFile> special;
+    QString fullDevice = u"/dev/full"_s;
     if (situation == u"full link") {
-        if (!QFileInfo(u"/dev/full"_s).exists())
+        // As root a faulty export would replace /dev/full itself: root links to a copy of its own.
+        constexpr unsigned FullMajor = 1, FullMinor = 7;
+        if (::geteuid() == 0) {
+            fullDevice = folder.filePath(u"full-copy"_s);
+            QVERIFY(::mknod(QFile::encodeName(fullDevice).constData(), S_IFCHR | 0666, makedev(FullMajor, FullMinor)) == 0);
+        }
+        if (!QFileInfo(fullDevice).exists())
             QSKIP("no /dev/full here");
-        QVERIFY(QFile::link(u"/dev/full"_s, fileName));
+        QVERIFY(QFile::link(fullDevice, fileName));
     } else {
         special.emplace(situation, fileName);
         if (!special->made())
@@ -398,10 +405,12 @@ void ChartDrawingTest::exportWritesOnlyRegularFiles()
     QString message;
     QVERIFY(!exportChart(sixCategories(), fileName, 640, &message));
     QCOMPARE(message, u"Cannot create file \"%1\". %2"_s.arg(QDir::current().absoluteFilePath(fileName), reason));
-    if (special)
+    if (special) {
         QVERIFY(special->unchanged());
-    else
-        QCOMPARE(QFileInfo(fileName).symLinkTarget(), u"/dev/full"_s);
+    } else {
+        QCOMPARE(QFileInfo(fileName).symLinkTarget(), fullDevice);
+        QVERIFY(!QFileInfo(fullDevice).isFile());
+    }
     QCOMPARE(entries(), before);
 }
 
