@@ -42,20 +42,20 @@ qint64 minorTickStep(qint64 majorStep, double yearsPerPixel, double minSpacing)
     return minor;
 }
 
-QList<AxisTick> axisTicks(double fromYear, double toYear, double widthPixels)
+QList<AxisTick> axisTicks(double fromYear, double toYear, double widthPixels, double minLabelSpacing)
 {
     QList<AxisTick> ticks;
     if (!(toYear > fromYear) || widthPixels <= 0)
         return ticks;
     const double yearsPerPixel = (toYear - fromYear) / widthPixels;
-    const qint64 major = majorTickStep(yearsPerPixel, ChartStyle::MinLabelSpacing);
+    const qint64 major = majorTickStep(yearsPerPixel, minLabelSpacing);
     const qint64 minor = minorTickStep(major, yearsPerPixel, ChartStyle::MinMinorSpacing);
     const qint64 step = minor > 0 ? minor : major;
     for (qint64 year = floorToStep(fromYear, step); double(year) <= toYear; year += step) {
         if (double(year) < fromYear)
             continue;
         const bool isMajor = year % major == 0;
-        ticks.append({year, isMajor, isMajor ? QString::number(year) : QString()});
+        ticks.append({year, isMajor, isMajor ? QString::number(year) : QString(), {}});
     }
     return ticks;
 }

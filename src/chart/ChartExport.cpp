@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
 
+#include "ChartHint.h"
 #include "ChartPainter.h"
 #include "ChartStyle.h"
+#include "ListFileError.h"
+#include "ListFileWriter.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
@@ -34,7 +37,7 @@ void fail(QString *error, const QString &message)
         *error = message;
 }
 
-bool paintPng(const ChartLayout &layout, QSaveFile &file, qreal scale, QString *error)
+bool paintPng(const ChartLayout &layout, QIODevice &device, qreal scale, QString *error)
 {
     QImage image((layout.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
@@ -46,7 +49,7 @@ bool paintPng(const ChartLayout &layout, QSaveFile &file, qreal scale, QString *
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintChart(painter, layout);
     painter.end();
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&device, "png");
     if (!writer.write(image)) {
         fail(error, writer.errorString());
         return false;
@@ -54,24 +57,30 @@ bool paintPng(const ChartLayout &layout, QSaveFile &file, qreal scale, QString *
     return true;
 }
 
-void paintSvg(const ChartLayout &layout, QSaveFile &file)
+// QSvgGenerator writes its title and description as they are, not as XML text.
+QString svgText(const QString &text)
+{
+    return ChartHint::shownText(text).toHtmlEscaped().replace(u'\r', QStringLiteral("&#13;"));
+}
+
+void paintSvg(const ChartLayout &layout, QIODevice &device)
 {
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&device);
     generator.setSize(layout.size().toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), layout.size()));
     generator.setResolution(ScreenDpi);
-    generator.setTitle(layout.title());
-    generator.setDescription(QCoreApplication::applicationName());
+    generator.setTitle(svgText(layout.title()));
+    generator.setDescription(svgText(QCoreApplication::applicationName()));
     QPainter painter(&generator);
     paintChart(painter, layout);
 }
 
-bool paintPdf(const ChartLayout &layout, QSaveFile &file, QString *error)
+bool paintPdf(const ChartLayout &layout, QIODevice &device, QString *error)
 {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&device);
     writer.setTitle(layout.title());
-    writer.setCreator(QCoreApplication::applicationName());
+    writer.setCreator(ChartHint::shownText(QCoreApplication::applicationName()));
     writer.setResolution(ScreenDpi);
     writer.setPageSize(QPageSize(layout.size() * PointsPerInch / ScreenDpi, QPageSize::Point));
     writer.setPageMargins(QMarginsF());
@@ -129,24 +138,24 @@ bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF 
         return false;
     }
     const ChartLayout layout(model, viewport, size, exportOptions());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(error, tr("%1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
+    // Drawn whole first, then written by a list's rules: only a regular file is replaced, in one
+    // step, and a link is followed only where a list's would be.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = true;
     if (format == ChartFormat::Png)
-        painted = paintPng(layout, file, pngScale, error);
+        painted = paintPng(layout, buffer, pngScale, error);
     else if (format == ChartFormat::Svg)
-        paintSvg(layout, file);
+        paintSvg(layout, buffer);
     else
-        painted = paintPdf(layout, file, error);
-    if (!painted) {
-        file.cancelWriting();
+        painted = paintPdf(layout, buffer, error);
+    if (!painted)
         return false;
-    }
-    if (!file.commit()) {
-        fail(error, tr("%1: %2").arg(fileName, file.errorString()));
+    try {
+        writeWholeFile(fileName, bytes);
+    } catch (const ListFileError &failure) {
+        fail(error, failure.details());
         return false;
     }
     return true;

@@ -116,4 +116,20 @@ QString noQueryText()
     return tr("No query yet: choose an artist or show a year in the main window.");
 }
 
+QString shownText(QString text)
+{
+    const auto allowed = [](char16_t c) {
+        return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE);
+    };
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text.at(i + 1).isLowSurrogate())
+            ++i; // a pair: a character beyond the first plane
+        else if (!allowed(c))
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 } // namespace ChartHint

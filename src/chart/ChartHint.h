@@ -20,4 +20,9 @@ QString legendText(const ChartModel &model, ArtistCategory category);
 QString cursorText(qint64 year, int alive);
 QString noQueryText();
 
+// Text as the chart shows it and writes it into files: characters an XML 1.0 file cannot hold
+// (control characters but tab, line feed and carriage return; U+FFFE, U+FFFF; a lone surrogate)
+// become U+FFFD. Hand-edited lists hold them.
+QString shownText(QString text);
+
 } // namespace ChartHint

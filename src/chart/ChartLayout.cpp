@@ -8,12 +8,15 @@
 #include <QtGui/QFontMetricsF>
 
 #include <cmath>
+#include <limits>
 
 using namespace ChartStyle;
 
 namespace {
 
 constexpr qreal SwatchTextGap = 4;
+constexpr qreal AxisLabelGap = 10;
+constexpr int TickSpacingTries = 3;
 
 } // namespace
 
@@ -26,7 +29,7 @@ ChartLayout::ChartLayout(const ChartModel &model, const ChartViewport &viewport,
 {
     qreal top = Margin;
     if (m_options.title) {
-        m_title = ChartHint::title(model);
+        m_title = ChartHint::shownText(ChartHint::title(model));
         m_titleRect = QRectF(Margin, top, size.width() - 2 * Margin, TitleHeight);
         top += TitleHeight;
     }
@@ -36,7 +39,7 @@ ChartLayout::ChartLayout(const ChartModel &model, const ChartViewport &viewport,
     m_plotRect = QRectF(Margin, top, size.width() - 2 * Margin, qMax(0.0, size.height() - top - Margin));
     if (!model.hasQuery() || m_plotRect.width() <= 0)
         return;
-    m_ticks = axisTicks(viewport.fromYear, viewport.toYear, m_plotRect.width());
+    placeTicks();
     m_spanYears = model.queryYears();
     if (model.answer().query == TimelineQuery::Artist && m_spanYears.valid) {
         const qreal left = xOf(double(m_spanYears.first));
@@ -80,7 +83,7 @@ void ChartLayout::placeLegend(qreal &top)
     qreal x = Margin;
     const qreal right = m_size.width() - Margin;
     for (const ArtistCategory category : AllCategories) {
-        const QString text = ChartHint::legendText(*m_model, category);
+        const QString text = ChartHint::shownText(ChartHint::legendText(*m_model, category));
         const qreal width = LegendSwatch + SwatchTextGap + textWidth(text, false);
         if (x > Margin && x + width > right) {
             x = Margin;
@@ -92,6 +95,37 @@ void ChartLayout::placeLegend(qreal &top)
         x += width + LegendGap;
     }
     top += LegendRowHeight;
+}
+
+void ChartLayout::placeTicks()
+{
+    // Years of many digits make labels wider than the usual spacing: the labelled ticks go further
+    // apart, as far as the widest label in view needs.
+    qreal spacing = MinLabelSpacing;
+    for (int attempt = 0; attempt < TickSpacingTries; ++attempt) {
+        m_ticks = axisTicks(m_viewport.fromYear, m_viewport.toYear, m_plotRect.width(), spacing);
+        qreal widest = 0;
+        for (const AxisTick &tick : std::as_const(m_ticks))
+            widest = qMax(widest, textWidth(tick.label, false));
+        if (widest + AxisLabelGap <= spacing)
+            break;
+        spacing = widest + AxisLabelGap;
+    }
+    // A label at either end moves inside the axis rather than being cut; one that would then meet
+    // its neighbour, or that is wider than the axis, is left out.
+    qreal lastRight = -std::numeric_limits<qreal>::infinity();
+    for (AxisTick &tick : m_ticks) {
+        if (tick.label.isEmpty())
+            continue;
+        const qreal width = textWidth(tick.label, false);
+        const qreal left = qBound(m_axisRect.left(), xOf(double(tick.year)) - width / 2, m_axisRect.right() - width);
+        if (width > m_axisRect.width() || left < lastRight + AxisLabelGap) {
+            tick.label.clear();
+            continue;
+        }
+        tick.labelRect = QRectF(left, m_axisRect.top(), width, m_axisRect.height() - TickLength);
+        lastRight = tick.labelRect.right();
+    }
 }
 
 double ChartLayout::xOf(double year) const
@@ -156,7 +190,7 @@ void ChartLayout::placeBars()
         place.emphasised = place.row == m_model->artistRow();
         place.colour = ChartPalette::category(row.category);
         if (pitch >= NameMinPitch)
-            placeName(place, row.name);
+            placeName(place, ChartHint::shownText(row.name));
         m_bars.append(place);
     }
 }

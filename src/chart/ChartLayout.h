@@ -91,6 +91,7 @@ public:
 
 private:
     void placeLegend(qreal &top);
+    void placeTicks();
     void placeBars();
     void placeName(BarPlace &place, const QString &name) const;
     qreal textWidth(const QString &text, bool bold) const;

@@ -68,13 +68,10 @@ void paintAxis(QPainter &painter, const ChartLayout &layout, const QList<QRectF>
         painter.setPen(ChartPalette::mutedText());
         const qreal length = tick.major ? TickLength : TickLength / 2;
         painter.drawLine(QPointF(x, axis.bottom() - length), QPointF(x, axis.bottom()));
-        if (!tick.major)
+        if (tick.label.isEmpty())
             continue;
-        const QRectF label(x - MinLabelSpacing / 2, axis.top(), MinLabelSpacing, axis.height() - TickLength);
-        const qreal labelWidth = QFontMetricsF(painter.font()).horizontalAdvance(tick.label);
-        const QRectF text(x - labelWidth / 2, axis.top(), labelWidth, axis.height());
-        if (std::none_of(covered.begin(), covered.end(), [&](const QRectF &box) { return box.intersects(text); }))
-            painter.drawText(label, Qt::AlignCenter, tick.label);
+        if (std::none_of(covered.begin(), covered.end(), [&](const QRectF &box) { return box.intersects(tick.labelRect); }))
+            painter.drawText(tick.labelRect, Qt::AlignCenter | Qt::TextDontClip, tick.label);
     }
     painter.drawLine(axis.bottomLeft(), axis.bottomRight());
 }
@@ -123,7 +120,9 @@ QRectF lineLabelRect(const ChartLayout &layout, qreal x, const QString &text, bo
     const bool roomRight = x + LabelPad + width <= plot.right();
     const bool roomLeft = x - LabelPad - width >= plot.left();
     const bool left = preferLeft ? roomLeft || !roomRight : !roomRight && roomLeft;
-    return QRectF(left ? x - LabelPad - width : x + LabelPad, axis.top(), width, axis.height() - 1);
+    // With room on neither side, the label stays whole over the line rather than cut at an end.
+    const qreal at = qBound(plot.left(), left ? x - LabelPad - width : x + LabelPad, plot.right() - width);
+    return QRectF(at, axis.top(), width, axis.height() - 1);
 }
 
 // A line's label: its text and its box over the axis.
@@ -215,7 +214,7 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
     if (!layout.model().hasQuery()) {
         painter.setFont(layout.options().font);
         painter.setPen(ChartPalette::mutedText());
-        painter.drawText(whole, Qt::AlignCenter | Qt::TextWordWrap, ChartHint::noQueryText());
+        painter.drawText(whole, Qt::AlignCenter | Qt::TextWordWrap, ChartHint::shownText(ChartHint::noQueryText()));
         painter.restore();
         return;
     }

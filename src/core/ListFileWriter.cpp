@@ -4,31 +4,60 @@
 #include "ListFileError.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr mode_t AnyWriteBit = 0222;
 constexpr mode_t PermissionBits = 07777;
-// mkostemp's six characters after the list's name and a full stop.
-constexpr char TemporarySuffix[] = ".XXXXXX";
+constexpr mode_t NewFileMode = 0666; // less the umask, as any program creates a file
+constexpr mode_t PrivateMode = 0600; // until the old file's permissions are copied
+// A temporary is named `.NAME.velmora-` and six letters or digits, beside the file NAME: hidden,
+// and marked as ours, so that clearing a killed writer's copies never takes a file of the user's.
+constexpr char TemporaryMarker[] = ".velmora-";
 constexpr qsizetype TemporaryRandomLength = 6;
+
+// The folder part of a path, with its slash ("" for a bare name), and the file's name.
+std::pair<QByteArray, QByteArray> splitPath(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return {path.first(slash + 1), path.sliced(slash + 1)};
+}
+
+QByteArray temporaryPrefix(const QByteArray &fileName)
+{
+    return '.' + fileName + TemporaryMarker;
+}
+
+bool isTemporaryName(QByteArrayView name, const QByteArray &prefix)
+{
+    if (name.size() != prefix.size() + TemporaryRandomLength || !name.startsWith(prefix))
+        return false;
+    const QByteArrayView random = name.sliced(prefix.size());
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
 
 ListFileWriter::LockWait &lockWait()
 {
@@ -48,11 +77,12 @@ QString plantedLinkReason()
 
 } // namespace
 
-ListFileWriter::ListFileWriter(const QString &fileName)
+ListFileWriter::ListFileWriter(const QString &fileName, Target target)
     : m_fileName(fileName)
 {
-    resolveTarget();
-    lock();
+    resolveTarget(target);
+    if (!m_missing)
+        lock();
 }
 
 void ListFileWriter::setLockWait(LockWait wait)
@@ -72,14 +102,21 @@ bool ListFileWriter::blockUntilLocked(int fd)
 // A link is followed only where the kernel's protected-symlinks rule would follow it in a shared
 // folder: to a regular file owned by the link's owner or by us. Otherwise another user's link
 // could make us rewrite any file we may write.
-void ListFileWriter::resolveTarget()
+void ListFileWriter::resolveTarget(Target mode)
 {
     const QByteArray path = QFile::encodeName(m_fileName);
     struct stat link
     {
     }, target{};
-    if (::lstat(path.constData(), &link) != 0)
-        throw ListFileError::cannotOpen(m_fileName, errno);
+    if (::lstat(path.constData(), &link) != 0) {
+        if (mode == Target::MustExist)
+            throw ListFileError::cannotOpen(m_fileName, errno);
+        if (errno != ENOENT)
+            throw ListFileError::cannotCreate(m_fileName, errno);
+        m_target = m_fileName;
+        m_missing = true;
+        return;
+    }
     if (::stat(path.constData(), &target) != 0)
         throw ListFileError::cannotCreate(m_fileName, errno);
     if (const QString reason = notRegularFileReason(target.st_mode); !reason.isEmpty())
@@ -139,21 +176,36 @@ void ListFileWriter::checkWritable() const
 }
 
 // A writer killed between creating its new file and the rename leaves a full copy behind. Under
-// the lock no other writer is using one, so the copies of this list are removed; only names of
-// exactly the pattern a writer creates.
+// the lock no other writer of this file is using one, so such copies are removed: only in the
+// folder where the temporaries of this file are made, only names of exactly our pattern, and only
+// plain files with no other name, of ours or of the list's owner. A link, a folder or someone
+// else's file with such a name stays.
 void ListFileWriter::removeStaleTemporaryFiles() const
 {
-    const QFileInfo target(m_target);
-    const QString prefix = target.fileName() + u'.';
-    QDir folder = target.absoluteDir();
-    folder.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : folder.entryList({prefix + QStringLiteral("??????")})) {
-        const QStringView random = QStringView(name).sliced(prefix.size());
-        const bool pattern = random.size() == TemporaryRandomLength
-            && std::all_of(random.begin(), random.end(),
-                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
-        if (pattern)
-            QFile::remove(folder.filePath(name));
+    const auto [folderPath, fileName] = splitPath(QFile::encodeName(m_target));
+    const QByteArray prefix = temporaryPrefix(fileName);
+    struct stat list
+    {
+    };
+    if (::fstat(m_lock.get(), &list) != 0)
+        return;
+    const FileDescriptor folder(
+        ::open(folderPath.isEmpty() ? "." : folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(::fdopendir(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)),
+                                                       &::closedir);
+    if (!entries)
+        return;
+    while (const dirent *entry = ::readdir(entries.get())) {
+        const char *name = entry->d_name;
+        struct stat status
+        {
+        };
+        if (isTemporaryName(name, prefix) && ::fstatat(folder.get(), name, &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(status.st_mode) && status.st_nlink == 1
+            && (status.st_uid == ::geteuid() || status.st_uid == list.st_uid))
+            ::unlinkat(folder.get(), name, 0);
     }
 }
 
@@ -197,6 +249,40 @@ void ignoreFileSizeSignal()
     std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
 }
 
+QByteArray randomLetters(qsizetype count)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray letters(count, Qt::Uninitialized);
+    for (char &letter : letters)
+        letter = Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+    return letters;
+}
+
+// A new file beside the target that no one else has opened: O_EXCL, and never through a link.
+FileDescriptor createTemporary(const QByteArray &targetPath, mode_t mode, QByteArray &temporaryPath)
+{
+    constexpr int Attempts = 100;
+    const auto [folder, fileName] = splitPath(targetPath);
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        temporaryPath = folder + temporaryPrefix(fileName) + randomLetters(TemporaryRandomLength);
+        FileDescriptor fd(::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.isOpen() || errno != EEXIST)
+            return fd;
+    }
+    return FileDescriptor();
+}
+
+// A file that appeared since it was found missing is not replaced blindly; where the file
+// system cannot refuse that, a plain rename does.
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    return ::rename(from.constData(), to.constData());
+}
+
 // After the rename the folder's entry must reach the disk too, or a power cut could bring back
 // the old list after a write was reported done.
 void syncFolderOf(const QByteArray &path)
@@ -218,16 +304,19 @@ void ListFileWriter::replace(const QByteArray &text) const
 // content stays whole until the new one is complete on disk.
 void ListFileWriter::replace(const std::function<void(ListTextSink &)> &write) const
 {
-    checkWritable();
+    if (!m_missing) {
+        checkWritable();
+        removeStaleTemporaryFiles();
+    }
     ignoreFileSizeSignal();
-    removeStaleTemporaryFiles();
     const QByteArray targetPath = QFile::encodeName(m_target);
-    QByteArray temporaryPath = targetPath + TemporarySuffix;
-    FileDescriptor temporary(::mkostemp(temporaryPath.data(), O_CLOEXEC));
+    QByteArray temporaryPath;
+    FileDescriptor temporary = createTemporary(targetPath, m_missing ? NewFileMode : PrivateMode, temporaryPath);
     if (!temporary.isOpen())
         throw ListFileError::cannotCreate(m_fileName, errno);
 
-    copyMetadata(m_lock.get(), temporary.get());
+    if (!m_missing)
+        copyMetadata(m_lock.get(), temporary.get());
     bool written = false;
     try {
         ListTextSink sink(temporary.get());
@@ -243,10 +332,18 @@ void ListFileWriter::replace(const std::function<void(ListTextSink &)> &write) c
         ::unlink(temporaryPath.constData());
         throw ListFileError::streamWrite(m_fileName, error);
     }
-    if (::rename(temporaryPath.constData(), targetPath.constData()) != 0) {
+    const int renamed = m_missing ? renameNoReplace(temporaryPath, targetPath)
+                                  : ::rename(temporaryPath.constData(), targetPath.constData());
+    if (renamed != 0) {
         const int error = errno;
         ::unlink(temporaryPath.constData());
         throw ListFileError::cannotCreate(m_fileName, error);
     }
     syncFolderOf(targetPath);
+}
+
+void writeWholeFile(const QString &fileName, const QByteArray &bytes)
+{
+    const ListFileWriter writer(fileName, ListFileWriter::Target::MayBeMissing);
+    writer.replace(bytes);
 }

@@ -17,8 +17,13 @@
 class ListFileWriter final
 {
 public:
-    // Locks the file, which must exist; raises the create error when it cannot be written.
-    explicit ListFileWriter(const QString &fileName);
+    // A list must be there already (an insert creates it first, empty); any other output may be
+    // missing, and is then created whole by replace(), never half-written.
+    enum class Target { MustExist, MayBeMissing };
+
+    // Locks the file, which must exist unless allowed missing; raises the create error when it
+    // cannot be written.
+    explicit ListFileWriter(const QString &fileName, Target target = Target::MustExist);
     ListFileWriter(const ListFileWriter &) = delete;
     ListFileWriter &operator=(const ListFileWriter &) = delete;
 
@@ -35,7 +40,7 @@ public:
     static bool blockUntilLocked(int fd);
 
 private:
-    void resolveTarget();
+    void resolveTarget(Target mode);
     void lock();
     void checkWritable() const;
     void removeStaleTemporaryFiles() const;
@@ -43,4 +48,11 @@ private:
     QString m_fileName; // as the user named it, for messages
     QString m_target; // the file really written: a symbolic link stays a link to it
     FileDescriptor m_lock;
+    bool m_missing = false; // nothing to lock yet: replace() creates the file
 };
+
+// Writes bytes as the whole of fileName by the same rules as a list: a missing file is created
+// (with the permissions the umask leaves of 0666), an existing one must be a regular file and is
+// replaced in one step keeping its permissions, owner and extended attributes, and a link is
+// followed only as a list's would be. Raises ListFileError; a failure leaves the old file whole.
+void writeWholeFile(const QString &fileName, const QByteArray &bytes);

@@ -7,6 +7,7 @@
 #include "ChartStyle.h"
 #include "ChartTestSupport.h"
 #include "TestSupport.h"
+#include "core/SpecialFiles.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -15,6 +16,8 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QtTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -86,10 +89,16 @@ private Q_SLOTS:
     void fadedEnd();
     void densityOfManyRows();
     void svgElements();
+    void hostileNamesInSvg_data();
+    void hostileNamesInSvg();
     void exportedFileOpens_data();
     void exportedFileOpens();
     void exportRefusesWhatItCannotWrite_data();
     void exportRefusesWhatItCannotWrite();
+    void exportWritesOnlyRegularFiles_data();
+    void exportWritesOnlyRegularFiles();
+    void exportReplacesFile_data();
+    void exportReplacesFile();
     void commandLineExportWithoutDisplay_data();
     void commandLineExportWithoutDisplay();
 };
@@ -205,6 +214,70 @@ void ChartDrawingTest::svgElements()
         QVERIFY2(texts.contains(name), qPrintable(name));
 }
 
+void ChartDrawingTest::hostileNamesInSvg_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as a list holds it
+    QTest::addColumn<QString>("shown");
+    const QString markup = u"X</title><script>alert(document.domain)</script><title>"_s;
+    QTest::newRow("markup") << markup.toUtf8() << markup;
+    QTest::newRow("ampersand") << "Tom & Jerry"_ba << u"Tom & Jerry"_s;
+    QTest::newRow("entities") << "&amp &lt&#1"_ba << u"&amp &lt&#1"_s; // a list's names hold no semicolon
+    QTest::newRow("less than") << "a<b"_ba << u"a<b"_s;
+    QTest::newRow("quotes") << "\"O'Hara\""_ba << u"\"O'Hara\""_s;
+    QTest::newRow("section end") << "a]]>b"_ba << u"a]]>b"_s;
+    QTest::newRow("tab") << "A\tB"_ba << u"A\tB"_s;
+    for (char c = 1; c < 0x20; ++c) {
+        if (c != '\t' && c != '\n' && c != '\r')
+            QTest::addRow("control %02x", c) << QByteArray("A") + c + 'B' << u"A\uFFFDB"_s;
+    }
+    QTest::newRow("U+FFFE") << "A\xEF\xBF\xBE" "B"_ba << u"A\uFFFDB"_s;
+    QTest::newRow("U+FFFF") << "A\xEF\xBF\xBF" "B"_ba << u"A\uFFFDB"_s;
+    QTest::newRow("beyond the first plane") << "A\xF0\x9D\x84\x9E" "B"_ba << u"A\U0001D11EB"_s;
+}
+
+void ChartDrawingTest::hostileNamesInSvg()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    // The description is the program's name; a lone surrogate can only come this way.
+    const QString programName = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([&] { QCoreApplication::setApplicationName(programName); });
+    QCoreApplication::setApplicationName(u"Velmora <&> \u0001 \uFFFF "_s + QChar(0xD800));
+    const QByteArrayList others{"Authors|A;1690;1790;", "Painters|R;1705;1790;"};
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"chart.svg"_s);
+    QString error;
+    QVERIFY2(exportChart(artistAnswer(QByteArrayList{"Poets|" + name + ";1700;1760;"} + others), fileName, 2000, &error),
+             qPrintable(error));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString title;
+    QString description;
+    QStringList texts;
+    QStringList elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements.append(xml.name().toString());
+        if (xml.name() == u"title")
+            title = xml.readElementText();
+        else if (xml.name() == u"desc")
+            description = xml.readElementText();
+        else if (xml.name() == u"text")
+            texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(u"line %1: %2"_s.arg(xml.lineNumber()).arg(xml.errorString())));
+    QVERIFY(!elements.contains(u"script"_s));
+    QCOMPARE(elements.count(u"title"_s), 1);
+    const ChartModel shownModel(artistAnswer(QByteArrayList{"Poets|" + shown.toUtf8() + ";1700;1760;"} + others));
+    QCOMPARE(title, ChartHint::title(shownModel));
+    QCOMPARE(description, u"Velmora <&> \uFFFD \uFFFD \uFFFD"_s);
+    // Drawn, a tab is a space.
+    QVERIFY2(texts.contains(QString(title).replace(u'\t', u' ')), qPrintable(texts.join(u" | "_s)));
+    QVERIFY2(texts.contains(QString(shown).replace(u'\t', u' ')), qPrintable(texts.join(u" | "_s)));
+}
+
 void ChartDrawingTest::exportedFileOpens_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -277,10 +350,105 @@ void ChartDrawingTest::exportRefusesWhatItCannotWrite()
     QString message;
     QVERIFY(!exportChart(sixCategories(), path, width, &message));
     if (error.isEmpty())
-        QVERIFY(message.startsWith(path + u": "_s));
+        QCOMPARE(message, u"Cannot create file \"%1\". Is a directory"_s.arg(path));
     else
         QCOMPARE(message, error.startsWith(u"chart") ? folder.filePath(error) : error);
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+void ChartDrawingTest::exportWritesOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("situation"); // as SpecialFile makes it, or a link to /dev/full
+    QTest::addColumn<QString>("reason");
+    const QString device = u"It is a device, not a regular file"_s;
+    QTest::newRow("folder") << u"directory"_s << u"Is a directory"_s;
+    QTest::newRow("fifo") << u"fifo"_s << u"It is a named pipe, not a regular file"_s;
+    QTest::newRow("socket") << u"socket"_s << u"It is a socket, not a regular file"_s;
+    QTest::newRow("device") << u"device"_s << device;
+    QTest::newRow("link to a device") << u"device link"_s << device;
+    QTest::newRow("link to /dev/full") << u"full link"_s << device;
+    QTest::newRow("dangling link") << u"dangling link"_s << u"No such file or directory"_s;
+    QTest::newRow("link to someone else's file")
+        << u"foreign link"_s << u"It is a symbolic link to a file that belongs to someone else"_s;
+}
+
+void ChartDrawingTest::exportWritesOnlyRegularFiles()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const QString fileName = u"chart.svg"_s;
+    std::optional<SpecialFile> special;
+    QString fullDevice = u"/dev/full"_s;
+    if (situation == u"full link") {
+        // As root a faulty export would replace /dev/full itself: root links to a copy of its own.
+        constexpr unsigned FullMajor = 1, FullMinor = 7;
+        if (::geteuid() == 0) {
+            fullDevice = folder.filePath(u"full-copy"_s);
+            QVERIFY(::mknod(QFile::encodeName(fullDevice).constData(), S_IFCHR | 0666, makedev(FullMajor, FullMinor)) == 0);
+        }
+        if (!QFileInfo(fullDevice).exists())
+            QSKIP("no /dev/full here");
+        QVERIFY(QFile::link(fullDevice, fileName));
+    } else {
+        special.emplace(situation, fileName);
+        if (!special->made())
+            QSKIP(qPrintable(special->whyNot()));
+    }
+    const auto entries = [] {
+        return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    QString message;
+    QVERIFY(!exportChart(sixCategories(), fileName, 640, &message));
+    QCOMPARE(message, u"Cannot create file \"%1\". %2"_s.arg(QDir::current().absoluteFilePath(fileName), reason));
+    if (special) {
+        QVERIFY(special->unchanged());
+    } else {
+        QCOMPARE(QFileInfo(fileName).symLinkTarget(), fullDevice);
+        QVERIFY(!QFileInfo(fullDevice).isFile());
+    }
+    QCOMPARE(entries(), before);
+}
+
+void ChartDrawingTest::exportReplacesFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("written"); // the file a link of ours leads to, or the file itself
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << u"chart.png"_s << u"chart.png"_s << "\x89PNG"_ba;
+    QTest::newRow("svg") << u"chart.svg"_s << u"chart.svg"_s << "<?xml"_ba;
+    QTest::newRow("pdf") << u"chart.pdf"_s << u"chart.pdf"_s << "%PDF-"_ba;
+    QTest::newRow("through a link of ours") << u"chart.svg"_s << u"charts/real.svg"_s << "<?xml"_ba;
+}
+
+void ChartDrawingTest::exportReplacesFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    constexpr QFileDevice::Permissions OldMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(QDir().mkpath(u"charts"_s));
+    QFile old(written);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old chart") > 0);
+    old.close();
+    QVERIFY(old.setPermissions(OldMode));
+    if (written != fileName)
+        QVERIFY(QFile::link(written, fileName));
+    QString error;
+    QVERIFY2(exportChart(sixCategories(), fileName, 640, &error), qPrintable(error));
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(start));
+    QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), OldMode);
+    QCOMPARE(QFileInfo(fileName).isSymLink(), written != fileName);
 }
 
 void ChartDrawingTest::commandLineExportWithoutDisplay_data()

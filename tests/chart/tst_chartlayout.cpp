@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's layout rules, worked out without drawing: rows, bars, names, ticks, hints, zoom.
 #include "ChartAxis.h"
+#include "ChartExport.h"
 #include "ChartHint.h"
 #include "ChartLayout.h"
 #include "ChartStyle.h"
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void queryMarks();
     void ticks_data();
     void ticks();
+    void axisLabelsWholeAtExtremeYears_data();
+    void axisLabelsWholeAtExtremeYears();
     void rowYearsOfRecords_data();
     void rowYearsOfRecords();
     void namePlace_data();
@@ -215,6 +218,61 @@ void ChartLayoutTest::ticks()
         previous = tick.year;
     }
     QCOMPARE(labels.first(firstLabels.size()), firstLabels);
+}
+
+void ChartLayoutTest::axisLabelsWholeAtExtremeYears_data()
+{
+    QTest::addColumn<double>("from"); // both 0: the fitted years
+    QTest::addColumn<double>("to");
+    QTest::addColumn<qreal>("plotWidth");
+    QTest::addColumn<int>("minLabels");
+    QTest::newRow("fitted") << 0.0 << 0.0 << PlotWidth << 5;
+    QTest::newRow("a label at the left end") << -2e9 << -2e9 + 10 << PlotWidth << 5;
+    QTest::newRow("a label at the right end") << 2e9 - 10 << 2e9 << PlotWidth << 5;
+    QTest::newRow("near the left end") << -2e9 - 0.02 << -2e9 + 40 << PlotWidth << 5;
+    QTest::newRow("near the right end") << 2e9 - 40 << 2e9 + 0.02 << PlotWidth << 5;
+    QTest::newRow("zoomed far out") << -1.7e10 << 1.7e10 << PlotWidth << 4;
+    QTest::newRow("narrow") << 0.0 << 0.0 << qreal(120) << 1;
+}
+
+void ChartLayoutTest::axisLabelsWholeAtExtremeYears()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(qreal, plotWidth);
+    QFETCH(int, minLabels);
+    const ChartModel model(artistAnswer({"Poets|Oldest;-2000000000;2000000000;", "Painters|Later;1999999990;2000000000;"}));
+    const QSizeF size(plotWidth + 2 * ChartStyle::Margin, 400);
+    ChartOptions withFont = exportOptions();
+    withFont.title = false;
+    for (const ChartOptions &options : {fixedOptions(), withFont}) {
+        const ChartViewport viewport = from == to
+            ? ChartNavigation::fitted(model, ChartLayout::plotRectFor(model, size, options).size(), false)
+            : yearsInView(from, to);
+        const ChartLayout layout(model, viewport, size, options);
+        const QRectF picture(QPointF(0, 0), size);
+        const auto width = [&](const QString &text) {
+            return options.textWidth ? options.textWidth(text, false) : QFontMetricsF(options.font).horizontalAdvance(text);
+        };
+        int labels = 0;
+        qreal lastRight = -std::numeric_limits<qreal>::infinity();
+        for (const AxisTick &tick : layout.ticks()) {
+            if (tick.label.isEmpty())
+                continue;
+            const QRectF &box = tick.labelRect;
+            const QString where = u"%1 at %2 in %3 .. %4"_s.arg(tick.label).arg(box.left()).arg(box.right()).arg(layout.axisRect().right());
+            QCOMPARE(tick.label, QString::number(tick.year));
+            QVERIFY2(box.width() >= width(tick.label), qPrintable(where));
+            QVERIFY2(layout.axisRect().contains(box) && picture.contains(box), qPrintable(where));
+            QVERIFY2(box.left() > lastRight, qPrintable(where));
+            // Moved inside, it still reaches its tick.
+            const qreal x = layout.xOf(double(tick.year));
+            QVERIFY2(box.left() <= x && x <= box.right(), qPrintable(where));
+            lastRight = box.right();
+            ++labels;
+        }
+        QVERIFY2(labels >= minLabels, qPrintable(QString::number(labels)));
+    }
 }
 
 void ChartLayoutTest::rowYearsOfRecords_data()
