@@ -122,8 +122,9 @@ int runEdit(Invocation &invocation)
         const QByteArray &inserted = changes.front().after;
         const std::optional<QByteArray> kept = equalLine(inserted, replacement);
         if (kept && *kept != replacement) {
-            console.print(QStringLiteral("%1 already in %2 as %3; removed %4 from %5\n")
-                              .arg(shown(replacement), listFileName(to), shown(*kept), shown(line), listFileName(from)));
+            console.print(
+                QStringLiteral("%1 already in %2 as %3; removed %4 from %5\n")
+                    .arg(shown(replacement), listFileName(to), shown(*kept), shown(line), listFileName(from)));
             return Success;
         }
         console.print(QStringLiteral("Moved %1 from %2 to %3 as %4\n")
@@ -131,9 +132,9 @@ int runEdit(Invocation &invocation)
     } else if (replacement != line) {
         // What add would refuse as already there is refused here too.
         if (const std::optional<QByteArray> other = equalLine(readFileBytes(listFileName(from)), replacement, line))
-            throw CommandFailure{QStringLiteral("Record for %1 already in %2 as %3; nothing changed")
-                                     .arg(QString::fromUtf8(ExtractField(1, replacement)), listFileName(from),
-                                          shown(*other))};
+            throw CommandFailure{
+                QStringLiteral("Record for %1 already in %2 as %3; nothing changed")
+                    .arg(QString::fromUtf8(ExtractField(1, replacement)), listFileName(from), shown(*other))};
         replaceRecordLine(from, line, replacement);
         console.print(
             QStringLiteral("Changed %1 in %2 to %3\n").arg(shown(line), listFileName(from), shown(replacement)));

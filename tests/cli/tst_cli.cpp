@@ -596,14 +596,15 @@ void TestCli::exportImportRoundTrip()
     QVERIFY(writeAll("Poets.txt", poets));
     const Run csv = cli({"export", "poet"});
     QCOMPARE(csv.status, 0);
-    QCOMPARE(csv.out, QStringLiteral("name,birth,death,birth_year,death_year\n"
-                                     "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1800,1850,1800,1850\n"
-                                     "'+cmd|' /C calc'!A0,-43,17,-43,17\n"
-                                     "'@SUM(A1),1,2,1,2\n"
-                                     "'-Ovid-,-43,17,-43,17\n"
-                                     "''=x,1800,1801,1800,1801\n"
-                                     "-7,-7,1,-7,1\n"
-                                     "Keats,1795,1821,1795,1821\n"));
+    QCOMPARE(csv.out,
+             QStringLiteral("name,birth,death,birth_year,death_year\n"
+                            "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1800,1850,1800,1850\n"
+                            "'+cmd|' /C calc'!A0,-43,17,-43,17\n"
+                            "'@SUM(A1),1,2,1,2\n"
+                            "'-Ovid-,-43,17,-43,17\n"
+                            "''=x,1800,1801,1800,1801\n"
+                            "-7,-7,1,-7,1\n"
+                            "Keats,1795,1821,1795,1821\n"));
     // The queries' CSV follows the same rule.
     QVERIFY2(cli({"year", "1800", "--csv"})
                  .out.contains("Poets,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1800,1850,1800,1850\n"),

@@ -261,8 +261,8 @@ void TestCliEdit::edit_data()
         << replaced(Musicians, offenbach, "OFFENBACH;1819;1880;\r\n") << authors;
     // The other list keeps its own spelling, and the message says so.
     QTest::newRow("moved onto a record, other case")
-        << QStringList{"edit",  "musician", "Offenbach", "--name", "charles dickens", "--birth",
-                       "1812",  "--death",  "1870",      "--type", "author"}
+        << QStringList{"edit", "musician", "Offenbach", "--name", "charles dickens", "--birth",
+                       "1812", "--death",  "1870",      "--type", "author"}
         << 0
         << QStringLiteral("charles dickens 1812-1870 already in Authors.txt as Charles Dickens 1812-1870; removed "
                           "Offenbach 1819-1880 from Musicians.txt")
@@ -296,9 +296,9 @@ void TestCliEdit::untrimmedNames_data()
     // Names a hand-edited list holds with blanks at an end or a byte-order mark in front.
     const QByteArray list = readAll(QStringLiteral(VELMORA_TEST_DATA "/untrimmed-names.txt"));
     const QString bom = QStringLiteral("\ufeff");
-    QTest::newRow("blank typed as stored") << QStringList{"artist", "photographer", "Mordica Rodriquez "} << 0
-                                           << QStringLiteral("Mordica Rodriquez  1950-1990") << QString() << QString()
-                                           << list;
+    QTest::newRow("blank typed as stored")
+        << QStringList{"artist", "photographer", "Mordica Rodriquez "} << 0
+        << QStringLiteral("Mordica Rodriquez  1950-1990") << QString() << QString() << list;
     QTest::newRow("blank not typed")
         << QStringList{"artist", "photographer", "Mordica Rodriquez"} << 0
         << QStringLiteral("Mordica Rodriquez  1950-1990") << QString()
@@ -308,10 +308,9 @@ void TestCliEdit::untrimmedNames_data()
     QTest::newRow("byte-order mark not typed")
         << QStringList{"artist", "photographer", "anna atkins"} << 0 << bom + "Anna Atkins 1799-1871" << QString()
         << QStringLiteral("note: using \"%1Anna Atkins\"").arg(bom) << list;
-    QTest::newRow("leading blank not typed")
-        << QStringList{"artist", "Photographers", "Julia Margaret Cameron"} << 0
-        << QStringLiteral(" Julia Margaret Cameron 1815-1879") << QString()
-        << QStringLiteral("note: using \" Julia Margaret Cameron\"") << list;
+    QTest::newRow("leading blank not typed") << QStringList{"artist", "Photographers", "Julia Margaret Cameron"} << 0
+                                             << QStringLiteral(" Julia Margaret Cameron 1815-1879") << QString()
+                                             << QStringLiteral("note: using \" Julia Margaret Cameron\"") << list;
     QTest::newRow("exact, blank") << QStringList{"artist", "photographer", "Nadar "} << 0
                                   << QStringLiteral("Nadar  1900-1910") << QStringLiteral("1820-1850") << QString()
                                   << list;
@@ -325,14 +324,13 @@ void TestCliEdit::untrimmedNames_data()
     QTest::newRow("blank typed where none is stored")
         << QStringList{"artist", "photographer", " Nadar"} << 1 << QString() << QString()
         << QStringLiteral("could be \"Nadar\" or \"Nadar \"") << list;
-    QTest::newRow("remove, as stored")
-        << QStringList{"remove", "photographer", "Mordica Rodriquez "} << 0
-        << QStringLiteral("Removed Mordica Rodriquez  1950-1990 from Photographers.txt") << QString() << QString()
-        << without(list, "Mordica Rodriquez ;1950;1990;\r\n");
+    QTest::newRow("remove, as stored") << QStringList{"remove", "photographer", "Mordica Rodriquez "} << 0
+                                       << QStringLiteral("Removed Mordica Rodriquez  1950-1990 from Photographers.txt")
+                                       << QString() << QString() << without(list, "Mordica Rodriquez ;1950;1990;\r\n");
     QTest::newRow("edit, mark not typed")
         << QStringList{"edit", "photographer", "Anna Atkins", "--name", "Anna Atkins"} << 0
-        << QStringLiteral("Changed Anna Atkins 1799-1871 in Photographers.txt to Anna Atkins 1799-1871")
-        << QString() << QStringLiteral("note: using") << list.sliced(3);
+        << QStringLiteral("Changed Anna Atkins 1799-1871 in Photographers.txt to Anna Atkins 1799-1871") << QString()
+        << QStringLiteral("note: using") << list.sliced(3);
     QTest::newRow("remove, several alike refused") << QStringList{"remove", "photographer", "nadar"} << 1 << QString()
                                                    << QString() << QStringLiteral("type the name exactly") << list;
 }
@@ -485,9 +483,8 @@ void TestCliEdit::pathsFromCallerFolder_data()
 
     QTest::newRow("chart -o") << QStringList{"chart", "year", "1750", "-o", "rel.svg"} << QStringLiteral("rel.svg")
                               << QByteArray("<?xml");
-    QTest::newRow("chart --output= into a subfolder")
-        << QStringList{"chart", "year", "1750", "--output=sub/rel.png"} << QStringLiteral("sub/rel.png")
-        << QByteArray("\x89PNG");
+    QTest::newRow("chart --output= into a subfolder") << QStringList{"chart", "year", "1750", "--output=sub/rel.png"}
+                                                      << QStringLiteral("sub/rel.png") << QByteArray("\x89PNG");
     QTest::newRow("chart, relative --dir")
         << QStringList{"--dir", "..", "chart", "artist", "musician", "Offenbach", "-o", "rel.pdf"}
         << QStringLiteral("rel.pdf") << QByteArray("%PDF");
