@@ -4,8 +4,11 @@
 #include "Command.h"
 #include "Console.h"
 #include "FileBuffer.h"
+#include "ListEncoding.h"
 #include "ListFileError.h"
+#include "NameMatching.h"
 #include "RecordFormat.h"
+#include "RecordScanner.h"
 
 #include <QtCore/QFileInfo>
 
@@ -32,6 +35,50 @@ QStringList distinctNames(const std::vector<ArtistHit> &hits)
     return names;
 }
 
+constexpr QChar ByteOrderMark(0xFEFF);
+
+// The name as people read it: no byte-order mark in front, no blanks at either end.
+QString bareName(QString name)
+{
+    for (qsizetype size = -1; size != name.size();) {
+        size = name.size();
+        name = name.trimmed();
+        if (name.startsWith(ByteOrderMark))
+            name.remove(0, 1);
+    }
+    return name;
+}
+
+bool hasBlankOrMarkAtEnds(QByteArrayView name)
+{
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    if (name.startsWith("\xef\xbb\xbf") || first <= ' ' || last <= ' ')
+        return true;
+    if (first < 0x80 && last < 0x80)
+        return false;
+    const QString text = decodeListText(name); // a blank beyond ASCII, such as a no-break space
+    return text.trimmed().size() != text.size();
+}
+
+// A stored name folded as the search index folds it, after bareName(); quick for the usual name.
+QByteArray foldedBareName(QByteArrayView name)
+{
+    if (!hasBlankOrMarkAtEnds(name))
+        return foldListName(name);
+    return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8();
+}
+
+ArtistHit hitOf(ArtistCategory category, QByteArrayView line)
+{
+    return {category,
+            line.toByteArray(),
+            decodeListText(ExtractField(1, line)),
+            decodeListText(ExtractField(2, line)),
+            decodeListText(ExtractField(3, line)),
+            true};
+}
+
 } // namespace
 
 ArtistCategory categoryArgument(const QString &text)
@@ -53,17 +100,27 @@ ArtistSearch categorySearch(ArtistCategory category)
 
 std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed, Console &console)
 {
-    const ArtistSearch search = categorySearch(category);
-    std::vector<ArtistHit> hits = search.named(category, typed);
-    const QByteArray bytes = typed.toUtf8();
+    const QString file = listFileName(category);
+    const QByteArray bytes = QFileInfo::exists(file) ? readFileBytes(file) : QByteArray();
+    // A name typed as stored, blanks and byte-order mark included, is that name and no other.
+    const QByteArray typedBytes = typed.toUtf8();
     std::vector<ArtistHit> exact;
-    for (const ArtistHit &hit : hits) {
-        if (hit.name == typed || ExtractField(1, hit.line) == bytes)
-            exact.push_back(hit);
-    }
+    forEachLine(bytes, [&](QByteArrayView line) {
+        const QByteArrayView name = ExtractField(1, line);
+        if (!name.isEmpty() && (name == typedBytes || decodeListText(name) == typed))
+            exact.push_back(hitOf(category, line));
+    });
     if (!exact.empty())
         return exact;
-    const QString file = listFileName(category);
+
+    // Else the names that are the same without case, accents, blanks at the ends and a mark in front.
+    const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
+    std::vector<ArtistHit> hits;
+    forEachLine(bytes, [&](QByteArrayView line) {
+        const QByteArrayView name = ExtractField(1, line);
+        if (!name.isEmpty() && foldedBareName(name) == key)
+            hits.push_back(hitOf(category, line));
+    });
     const QStringList names = distinctNames(hits);
     if (names.size() == 1) {
         console.report(QStringLiteral("note: using \"%1\" of %2 for \"%3\"").arg(names[0], file, typed));
@@ -73,6 +130,7 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
         throw CommandFailure{QStringLiteral("\"%1\" could be %2 of %3; type the name exactly")
                                  .arg(typed, quotedList(names, QStringLiteral(" or ")), file)};
     QString message = QStringLiteral("no artist named \"%1\" in %2").arg(typed, file);
+    const ArtistSearch search({{category, bytes}});
     if (const QStringList close = search.closest(category, typed, SuggestionCount); !close.isEmpty())
         message += QStringLiteral("; did you mean %1?").arg(quotedList(close, QStringLiteral(" or ")));
     throw CommandFailure{message};

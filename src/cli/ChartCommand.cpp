@@ -11,6 +11,16 @@ constexpr CommandOption ChartCommandOptions[] = {
     {"width", "PIXELS", "The picture's width (default 1200)."},
 };
 
+// The drawing is handed the picture's file as a whole path: it runs in the list folder.
+int runChartFromCaller(Invocation &invocation)
+{
+    for (const char *option : {"output", "o"}) {
+        if (!invocation.value(option).isEmpty())
+            invocation.options[QLatin1StringView(option)] = invocation.path(invocation.value(option));
+    }
+    return runChart(invocation);
+}
+
 } // namespace
 
 extern const Command ChartCommand{
@@ -21,5 +31,5 @@ extern const Command ChartCommand{
     "Bach\" -o bach.png --width 1600. Needs no display.",
     ChartCommandOptions,
     false,
-    runChart,
+    runChartFromCaller,
     1};

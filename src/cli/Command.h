@@ -26,9 +26,12 @@ struct Invocation
     Console &console;
     QStringList arguments;
     QHash<QString, QString> options; // by name; a flag holds an empty value
+    QString callerFolder; // where the command was run, before it entered the list folder
 
     bool isSet(const char *name) const { return options.contains(QLatin1StringView(name)); }
     QString value(const char *name) const { return options.value(QLatin1StringView(name)); }
+    // A file named on the command line: relative to where the user ran the command.
+    QString path(const QString &typed) const;
 };
 
 // One command of velmora-cli: its name, synopsis and options, and the handler that runs it in the

@@ -202,10 +202,12 @@ int runParsed(ParsedLine &line, Console &console)
     const std::optional<QString> dir = line.options.contains(QStringLiteral("dir"))
         ? std::optional(line.options.take(QStringLiteral("dir")))
         : std::nullopt;
+    // Files named on the command line are where the user is, not in the list folder.
+    const QString callerFolder = QDir::currentPath();
     enterListFolder(dir, line.command->writes);
     installLockWait(console, !line.options.contains(QStringLiteral("no-wait")));
     line.options.remove(QStringLiteral("no-wait"));
-    Invocation invocation{console, line.arguments, line.options};
+    Invocation invocation{console, line.arguments, line.options, callerFolder};
     return line.command->run(invocation);
 }
 

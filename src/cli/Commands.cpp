@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Command.h"
 
+#include <QtCore/QDir>
+
 #include <array>
 
 extern const Command YearCommand;
@@ -38,4 +40,9 @@ QString Command::usage() const
 {
     const QString tail = *arguments ? u' ' + QLatin1StringView(arguments) : QString();
     return QStringLiteral("velmora-cli %1 [options]%2").arg(QLatin1StringView(name), tail);
+}
+
+QString Invocation::path(const QString &typed) const
+{
+    return QDir::cleanPath(QDir(callerFolder).absoluteFilePath(typed));
 }

@@ -3,9 +3,12 @@
 #include "ArtistLookup.h"
 #include "Command.h"
 #include "Console.h"
+#include "FileBuffer.h"
+#include "LineCollator.h"
 #include "ListEdit.h"
 #include "RecordCheck.h"
 #include "RecordFormat.h"
+#include "RecordScanner.h"
 #include "VelmoraConst.h"
 
 namespace {
@@ -88,6 +91,24 @@ QByteArray editedLine(const Invocation &invocation, QByteArrayView line)
     return formatRecord(check.record->name, check.record->birth, check.record->death);
 }
 
+// The first line of the text that add would take for the same record (letter case ignored),
+// passing over one line that is exactly `edited`: the record being changed.
+std::optional<QByteArray> equalLine(QByteArrayView text, QByteArrayView replacement, QByteArrayView edited = {})
+{
+    const LineCollator collator;
+    bool editedPassed = edited.isEmpty();
+    std::optional<QByteArray> found;
+    forEachLine(text, [&](QByteArrayView line) {
+        if (found)
+            return;
+        if (!editedPassed && line == edited)
+            editedPassed = true;
+        else if (collator.compareLines(line, replacement) == 0)
+            found = line.toByteArray();
+    });
+    return found;
+}
+
 int runEdit(Invocation &invocation)
 {
     const ArtistCategory from = categoryArgument(invocation.arguments[0]);
@@ -96,10 +117,24 @@ int runEdit(Invocation &invocation)
     const QByteArray replacement = editedLine(invocation, line);
     Console &console = invocation.console;
     if (to != from) {
-        moveRecordLine(from, line, to, replacement);
+        const std::vector<ListChange> changes = moveRecordLine(from, line, to, replacement);
+        // The insert keeps a line of the other list that is the same but for letter case.
+        const QByteArray &inserted = changes.front().after;
+        const std::optional<QByteArray> kept = equalLine(inserted, replacement);
+        if (kept && *kept != replacement) {
+            console.print(
+                QStringLiteral("%1 already in %2 as %3; removed %4 from %5\n")
+                    .arg(shown(replacement), listFileName(to), shown(*kept), shown(line), listFileName(from)));
+            return Success;
+        }
         console.print(QStringLiteral("Moved %1 from %2 to %3 as %4\n")
                           .arg(shown(line), listFileName(from), listFileName(to), shown(replacement)));
     } else if (replacement != line) {
+        // What add would refuse as already there is refused here too.
+        if (const std::optional<QByteArray> other = equalLine(readFileBytes(listFileName(from)), replacement, line))
+            throw CommandFailure{
+                QStringLiteral("Record for %1 already in %2 as %3; nothing changed")
+                    .arg(QString::fromUtf8(ExtractField(1, replacement)), listFileName(from), shown(*other))};
         replaceRecordLine(from, line, replacement);
         console.print(
             QStringLiteral("Changed %1 in %2 to %3\n").arg(shown(line), listFileName(from), shown(replacement)));

@@ -39,7 +39,9 @@ int runExport(Invocation &invocation)
 extern const Command ExportCommand{"export",
                                    "CATEGORY",
                                    "Prints the category's records as stored, with their year values: CSV (the "
-                                   "default) or JSON.",
+                                   "default) or JSON. In CSV, a text that a spreadsheet would run as a formula "
+                                   "(one beginning with =, +, -, @, tab or CR, but not a number such as -43) gets "
+                                   "a leading ', which import takes off again.",
                                    ExportOptions,
                                    false,
                                    runExport};

@@ -8,6 +8,7 @@
 #include "LineCollator.h"
 #include "RecordCheck.h"
 #include "RecordFormat.h"
+#include "RecordOutput.h"
 #include "SortedInsert.h"
 #include "VelmoraConst.h"
 
@@ -55,9 +56,10 @@ Layout layoutOf(const DelimitedTable &table)
     return {1, columns};
 }
 
-QByteArray readSource(const QString &source, Console &console)
+QByteArray readSource(const Invocation &invocation, const QString &source)
 {
-    const QByteArray bytes = source == u"-" ? console.readInput(MaxStandardInput) : readFileBytes(source);
+    const QByteArray bytes
+        = source == u"-" ? invocation.console.readInput(MaxStandardInput) : readFileBytes(invocation.path(source));
     if (const char *encoding = unicodeEncodingOf(bytes))
         throw CommandFailure{VelmoraConst::message(VelmoraConst::FileNotUtf8).arg(source, QLatin1StringView(encoding))};
     return bytes;
@@ -78,8 +80,8 @@ QStringList formatRows(const DelimitedTable &table, const QString &source, QByte
             problems.append(where(row) + QStringLiteral("expected a name, a birth year and a death year"));
             continue;
         }
-        const RecordCheck check
-            = checkNewRecord(table.field(row, columns[0]), table.field(row, columns[1]), table.field(row, columns[2]));
+        const auto cell = [&](qsizetype column) { return withoutFormulaMark(table.field(row, columns[column])); };
+        const RecordCheck check = checkNewRecord(cell(0), cell(1), cell(2));
         if (!check.record) {
             problems.append(where(row) + VelmoraConst::message(check.refusal));
             continue;
@@ -92,9 +94,10 @@ QStringList formatRows(const DelimitedTable &table, const QString &source, QByte
 
 // The source's rows as record lines in one buffer, each line ending at its entry in ends. The
 // source and its table are gone on return: a large list's insert needs the room.
-QStringList readRecords(const QString &source, Console &console, QByteArray &records, std::vector<qsizetype> &ends)
+QStringList readRecords(const Invocation &invocation, const QString &source, QByteArray &records,
+                        std::vector<qsizetype> &ends)
 {
-    const QByteArray bytes = readSource(source, console);
+    const QByteArray bytes = readSource(invocation, source);
     const DelimitedTable table(bytes);
     records.reserve(bytes.size() + TypicalRecordOverhead * table.rowCount());
     ends.reserve(std::size_t(table.rowCount()));
@@ -108,7 +111,7 @@ int runImport(Invocation &invocation)
     const QString source = invocation.arguments[1];
     QByteArray records;
     std::vector<qsizetype> ends;
-    if (const QStringList problems = readRecords(source, console, records, ends); !problems.isEmpty()) {
+    if (const QStringList problems = readRecords(invocation, source, records, ends); !problems.isEmpty()) {
         for (const QString &problem : problems)
             console.report(problem);
         console.report(QStringLiteral("nothing imported; rows refused: %1").arg(problems.size()));
@@ -136,7 +139,8 @@ extern const Command ImportCommand{
     "import",
     "CATEGORY FILE",
     "Adds every row of a CSV or TSV file (name, birth, death; - reads standard input, up to 1 GiB), all or "
-    "nothing. A first row of column titles (such as name, born, died) is passed over.",
+    "nothing. A first row of column titles (such as name, born, died) is passed over. The ' that export "
+    "puts before a formula (a cell beginning with =, +, -, @, tab or CR) is taken off again.",
     {},
     true,
     runImport};

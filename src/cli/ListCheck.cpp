@@ -14,9 +14,35 @@
 
 namespace {
 
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); // C0, DEL and C1
+}
+
+// Control characters written out, so that a report never moves the cursor or colours the terminal.
 QString quoted(QByteArrayView bytes)
 {
-    return u'"' + decodeListText(bytes) + u'"';
+    QString text;
+    for (const QChar c : decodeListText(bytes))
+        text += isControl(c) ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return u'"' + text + u'"';
+}
+
+constexpr QByteArrayView ByteOrderMark = "\xef\xbb\xbf";
+
+// What makes a name look like another on screen, or not be found as typed.
+QStringList nameProblems(QByteArrayView name, bool firstLine)
+{
+    QStringList problems;
+    if (name.startsWith(ByteOrderMark))
+        problems.append(firstLine ? QStringLiteral("a byte-order mark starts the first name; save the file without one")
+                                  : QStringLiteral("a byte-order mark starts the name; remove it"));
+    const QString text = decodeListText(name.startsWith(ByteOrderMark) ? name.sliced(ByteOrderMark.size()) : name);
+    if (std::any_of(text.begin(), text.end(), isControl))
+        problems.append(QStringLiteral("the name %1 holds a control character").arg(quoted(name)));
+    if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        problems.append(QStringLiteral("the name %1 begins or ends with a blank").arg(quoted(name)));
+    return problems;
 }
 
 } // namespace
@@ -38,8 +64,8 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         const QByteArrayView line = lines[i];
         const auto semicolons = std::count(line.begin(), line.end(), ';');
         const QByteArrayView name = ExtractField(1, line);
-        if (i == 0 && line.startsWith("\xef\xbb\xbf"))
-            report(i, QStringLiteral("a byte-order mark starts the first name; save the file without one"));
+        for (const QString &problem : nameProblems(name, i == 0))
+            report(i, problem);
         if (name.isEmpty())
             report(i,
                    line.isEmpty() ? QStringLiteral("an empty line: an artist without a name or years")

@@ -4,6 +4,7 @@
 #include "Contemporaries.h"
 #include "DelimitedReader.h"
 #include "ListEncoding.h"
+#include "RecordOutput.h"
 #include "TestSupport.h"
 
 #include <QtCore/QJsonArray>
@@ -67,7 +68,11 @@ private Q_SLOTS:
     void unreadableListReported_data();
     void unreadableListReported();
     void exportRecords();
+    void csvFormulaMark_data();
+    void csvFormulaMark();
+    void exportImportRoundTrip();
     void checkReportsEveryProblem();
+    void checkReportsNameProblems();
     void checkCleanListsExitZero();
 
 private:
@@ -549,6 +554,81 @@ void TestCli::exportRecords()
     QCOMPARE(records[1].toObject().value("deathYear").toInt(), 16);
 }
 
+void TestCli::csvFormulaMark_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("field"); // as CSV writes it
+
+    // A text cell a spreadsheet would take for a formula gets a leading ' that it shows as text.
+    QTest::newRow("formula") << QByteArray("=HYPERLINK(\"http://x\",\"y\")")
+                             << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+    QTest::newRow("plus") << QByteArray("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0");
+    QTest::newRow("at") << QByteArray("@SUM(A1)") << QByteArray("'@SUM(A1)");
+    QTest::newRow("minus") << QByteArray("-Ovid-") << QByteArray("'-Ovid-");
+    QTest::newRow("minus alone") << QByteArray("-") << QByteArray("'-");
+    QTest::newRow("tab") << QByteArray("\tx") << QByteArray("'\tx");
+    QTest::newRow("carriage return") << QByteArray("\rx") << QByteArray("\"'\rx\"");
+    // A number is no formula.
+    QTest::newRow("year before 1") << QByteArray("-43") << QByteArray("-43");
+    QTest::newRow("signed number") << QByteArray("+7") << QByteArray("+7");
+    QTest::newRow("number") << QByteArray("1850") << QByteArray("1850");
+    QTest::newRow("minus and more than a number") << QByteArray("-43 ") << QByteArray("\"'-43 \"");
+    // A ' that import would take off is kept by one more.
+    QTest::newRow("mark stored") << QByteArray("'=x") << QByteArray("''=x");
+    QTest::newRow("marks stored") << QByteArray("''-1") << QByteArray("'''-1");
+    QTest::newRow("quote before text") << QByteArray("'Tis") << QByteArray("'Tis");
+    QTest::newRow("plain") << QByteArray("Keats") << QByteArray("Keats");
+}
+
+void TestCli::csvFormulaMark()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, field);
+    QCOMPARE(csvField(stored), field);
+    const QByteArray cell = field.startsWith('"') ? field.sliced(1, field.size() - 2).replace("\"\"", "\"") : field;
+    QCOMPARE(withoutFormulaMark(cell).toByteArray(), stored);
+}
+
+void TestCli::exportImportRoundTrip()
+{
+    const QByteArray poets = "=HYPERLINK(\"http://x\",\"y\");1800;1850;\r\n+cmd|' /C calc'!A0;-43;17;\r\n"
+                             "@SUM(A1);1;2;\r\n-Ovid-;-43;17;\r\n'=x;1800;1801;\r\n-7;-7;1;\r\nKeats;1795;1821;\r\n";
+    QVERIFY(writeAll("Poets.txt", poets));
+    const Run csv = cli({"export", "poet"});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(csv.out,
+             QStringLiteral("name,birth,death,birth_year,death_year\n"
+                            "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1800,1850,1800,1850\n"
+                            "'+cmd|' /C calc'!A0,-43,17,-43,17\n"
+                            "'@SUM(A1),1,2,1,2\n"
+                            "'-Ovid-,-43,17,-43,17\n"
+                            "''=x,1800,1801,1800,1801\n"
+                            "-7,-7,1,-7,1\n"
+                            "Keats,1795,1821,1795,1821\n"));
+    // The queries' CSV follows the same rule.
+    QVERIFY2(cli({"year", "1800", "--csv"})
+                 .out.contains("Poets,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",1800,1850,1800,1850\n"),
+             "year");
+    QCOMPARE(cli({"find", "sum(", "--csv"}).out,
+             QStringLiteral("category,name,birth,death,birth_year,death_year\nPoets,'@SUM(A1),1,2,1,2\n"));
+    QVERIFY(cli({"artist", "--csv", "poet", "--", "-Ovid-"}).out.contains("Poets,'+cmd|' /C calc'!A0,-43,17,-43,17\n"));
+
+    // Imported back, every record is as it was.
+    QVERIFY(writeAll("poets.csv", csv.out.toUtf8()));
+    QVERIFY(QFile::remove("Poets.txt"));
+    const Run import = cli({"import", "poet", "poets.csv"});
+    QCOMPARE(import.status, 0);
+    QCOMPARE(import.out, QStringLiteral("Records added to Poets.txt: 7; already there: 0.\n"));
+    QByteArrayList before = poets.split('\n');
+    QByteArrayList after = readAll("Poets.txt").split('\n');
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    QCOMPARE(after, before);
+
+    for (const char *command : {"export", "import"})
+        QVERIFY2(cli({QLatin1StringView(command), "--help"}).out.contains("formula"), command);
+}
+
 void TestCli::checkReportsEveryProblem()
 {
     QVERIFY(QFile::remove("Poets.txt"));
@@ -570,6 +650,28 @@ void TestCli::checkReportsEveryProblem()
                      "Poets.txt:8: \"Bash\u014d\" is also on line 2; choosing it takes the years of its last line"),
                  "Poets.txt:10: a NUL byte ends the readable text here; everything after it is ignored",
                  "Poets.txt:2: out of the sorted order, the first of 3 such lines; the next insert sorts the file",
+             }));
+}
+
+void TestCli::checkReportsNameProblems()
+{
+    // Names that cannot be told from others on screen, or that break what shows them.
+    for (const ArtistCategory category : AllCategories)
+        QVERIFY(QFile::remove(listFileName(category)));
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/check/Painters.txt"), "Painters.txt"));
+    const Run run = cli({"check"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{
+                 "Painters.txt:2: the name \" Giotto\" begins or ends with a blank",
+                 "Painters.txt:3: the name \"Claude Monet\\x09\" holds a control character",
+                 "Painters.txt:3: the name \"Claude Monet\\x09\" begins or ends with a blank",
+                 "Painters.txt:4: a byte-order mark starts the name; remove it",
+                 "Painters.txt:5: the name \"Ed\\x1b[31mvard Munch\" holds a control character",
+                 "Painters.txt:6: the name \"Johannes Vermeer \" begins or ends with a blank",
+                 "Painters.txt:7: the name \"Paul C\\x85zanne\" holds a control character",
+                 "Painters.txt:8: the name \"Rembrandt\\x7f\" holds a control character",
+                 "Painters.txt:2: out of the sorted order, the first of 2 such lines; the next insert sorts the file",
              }));
 }
 

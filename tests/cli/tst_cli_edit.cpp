@@ -27,6 +27,8 @@ private Q_SLOTS:
     void remove();
     void edit_data();
     void edit();
+    void untrimmedNames_data();
+    void untrimmedNames();
     void addSecondRecordWarns();
     void defaultFolder();
     void exitStatus_data();
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void waitsForAnotherWriter();
     void chartWritesPictures_data();
     void chartWritesPictures();
+    void pathsFromCallerFolder_data();
+    void pathsFromCallerFolder();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -243,6 +247,27 @@ void TestCliEdit::edit_data()
         << without(Musicians, offenbach)
         << QByteArray("Charles Dickens;1812;1870;\r\nJane Austen;1775;1817;\r\nLeo "
                       "Tolstoy;1828;1910;\r\nOffenbach;1819;1880;\r\n");
+    // An edit never makes a record that add would call already there.
+    QTest::newRow("onto another record, other case")
+        << QStringList{"edit",    "musician", "Offenbach", "--name", "carl philipp emanuel bach",
+                       "--birth", "1714",     "--death",   "1788"}
+        << 1
+        << QStringLiteral("Record for carl philipp emanuel bach already in Musicians.txt as Carl Philipp Emanuel Bach "
+                          "1714-1788; nothing changed")
+        << Musicians << authors;
+    QTest::newRow("its own name, other case")
+        << QStringList{"edit", "musician", "Offenbach", "--name", "OFFENBACH"} << 0
+        << QStringLiteral("Changed Offenbach 1819-1880 in Musicians.txt to OFFENBACH 1819-1880")
+        << replaced(Musicians, offenbach, "OFFENBACH;1819;1880;\r\n") << authors;
+    // The other list keeps its own spelling, and the message says so.
+    QTest::newRow("moved onto a record, other case")
+        << QStringList{"edit", "musician", "Offenbach", "--name", "charles dickens", "--birth",
+                       "1812", "--death",  "1870",      "--type", "author"}
+        << 0
+        << QStringLiteral("charles dickens 1812-1870 already in Authors.txt as Charles Dickens 1812-1870; removed "
+                          "Offenbach 1819-1880 from Musicians.txt")
+        << without(Musicians, offenbach)
+        << QByteArray("Charles Dickens;1812;1870;\r\nJane Austen;1775;1817;\r\nLeo Tolstoy;1828;1910;\r\n");
 }
 
 void TestCliEdit::edit()
@@ -257,6 +282,75 @@ void TestCliEdit::edit()
     QVERIFY2((status == 0 ? run.out : run.err).contains(message), qPrintable(run.out + run.err));
     QCOMPARE(readAll("Musicians.txt"), musicians);
     QCOMPARE(readAll("Authors.txt"), authors);
+}
+
+void TestCliEdit::untrimmedNames_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // a line of standard output
+    QTest::addColumn<QString>("absent"); // text standard output must not hold
+    QTest::addColumn<QString>("err"); // part of standard error; empty when there must be none
+    QTest::addColumn<QByteArray>("photographers");
+
+    // Names a hand-edited list holds with blanks at an end or a byte-order mark in front.
+    const QByteArray list = readAll(QStringLiteral(VELMORA_TEST_DATA "/untrimmed-names.txt"));
+    const QString bom = QStringLiteral("\ufeff");
+    QTest::newRow("blank typed as stored")
+        << QStringList{"artist", "photographer", "Mordica Rodriquez "} << 0
+        << QStringLiteral("Mordica Rodriquez  1950-1990") << QString() << QString() << list;
+    QTest::newRow("blank not typed")
+        << QStringList{"artist", "photographer", "Mordica Rodriquez"} << 0
+        << QStringLiteral("Mordica Rodriquez  1950-1990") << QString()
+        << QStringLiteral("note: using \"Mordica Rodriquez \" of Photographers.txt for \"Mordica Rodriquez\"") << list;
+    QTest::newRow("byte-order mark typed") << QStringList{"artist", "photographer", bom + "Anna Atkins"} << 0
+                                           << bom + "Anna Atkins 1799-1871" << QString() << QString() << list;
+    QTest::newRow("byte-order mark not typed")
+        << QStringList{"artist", "photographer", "anna atkins"} << 0 << bom + "Anna Atkins 1799-1871" << QString()
+        << QStringLiteral("note: using \"%1Anna Atkins\"").arg(bom) << list;
+    QTest::newRow("leading blank not typed") << QStringList{"artist", "Photographers", "Julia Margaret Cameron"} << 0
+                                             << QStringLiteral(" Julia Margaret Cameron 1815-1879") << QString()
+                                             << QStringLiteral("note: using \" Julia Margaret Cameron\"") << list;
+    QTest::newRow("exact, blank") << QStringList{"artist", "photographer", "Nadar "} << 0
+                                  << QStringLiteral("Nadar  1900-1910") << QStringLiteral("1820-1850") << QString()
+                                  << list;
+    QTest::newRow("exact, no blank") << QStringList{"artist", "photographer", "Nadar"} << 0
+                                     << QStringLiteral("Nadar 1820-1850") << QStringLiteral("1900-1910") << QString()
+                                     << list;
+    QTest::newRow("two names alike") << QStringList{"artist", "photographer", "NADAR"} << 1 << QString() << QString()
+                                     << QStringLiteral("\"NADAR\" could be \"Nadar\" or \"Nadar \" of "
+                                                       "Photographers.txt; type the name exactly")
+                                     << list;
+    QTest::newRow("blank typed where none is stored")
+        << QStringList{"artist", "photographer", " Nadar"} << 1 << QString() << QString()
+        << QStringLiteral("could be \"Nadar\" or \"Nadar \"") << list;
+    QTest::newRow("remove, as stored") << QStringList{"remove", "photographer", "Mordica Rodriquez "} << 0
+                                       << QStringLiteral("Removed Mordica Rodriquez  1950-1990 from Photographers.txt")
+                                       << QString() << QString() << without(list, "Mordica Rodriquez ;1950;1990;\r\n");
+    QTest::newRow("edit, mark not typed")
+        << QStringList{"edit", "photographer", "Anna Atkins", "--name", "Anna Atkins"} << 0
+        << QStringLiteral("Changed Anna Atkins 1799-1871 in Photographers.txt to Anna Atkins 1799-1871") << QString()
+        << QStringLiteral("note: using") << list.sliced(3);
+    QTest::newRow("remove, several alike refused") << QStringList{"remove", "photographer", "nadar"} << 1 << QString()
+                                                   << QString() << QStringLiteral("type the name exactly") << list;
+}
+
+void TestCliEdit::untrimmedNames()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, absent);
+    QFETCH(QString, err);
+    QFETCH(QByteArray, photographers);
+    QVERIFY(QFile::remove("Photographers.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/untrimmed-names.txt"), "Photographers.txt"));
+    const Run run = cli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.split(u'\n').contains(out) || (out.isEmpty() && run.out.isEmpty()), qPrintable(run.out));
+    QVERIFY2(absent.isEmpty() || !run.out.contains(absent), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
+    QCOMPARE(readAll("Photographers.txt"), photographers);
 }
 
 void TestCliEdit::addSecondRecordWarns()
@@ -319,6 +413,9 @@ void TestCliEdit::exitStatus_data()
     QTest::newRow("write error names the file")
         << QStringList{"add", "poet", "Homer", "-800", "-701"} << QStringLiteral("ulimit -f 4") << QString() << 1
         << QStringLiteral("Stream write error: \"%1/Poets.txt\": File too large");
+    QTest::newRow("edit onto an equal record refused")
+        << QStringList{"edit", "poet", "John Keats", "--name", "JOHN KEATS"} << QString() << QString() << 1
+        << QStringLiteral("already in Poets.txt as John Keats 1795-1821; nothing changed");
 }
 
 void TestCliEdit::exitStatus()
@@ -359,8 +456,9 @@ void TestCliEdit::chartWritesPictures_data()
                                                   "--output", "out.png", "--width",  "800"}
                                    << QByteArray("\x89PNG");
     QTest::newRow("year before 1 as pdf") << QStringList{"chart", "year", "-50", "-o", "out.pdf"} << QByteArray("%PDF");
-    // The drawing program starts where velmora-cli started, so a relative folder means the same.
-    QTest::newRow("relative folder") << QStringList{"--dir", "lists", "chart", "year", "1750", "-o", "../out.svg"}
+    // The drawing program starts where velmora-cli started, so a relative folder means the same; the
+    // file is where the user is, not in the lists' folder.
+    QTest::newRow("relative folder") << QStringList{"--dir", "lists", "chart", "year", "1750", "-o", "out.svg"}
                                      << QByteArray("<?xml");
 }
 
@@ -375,6 +473,44 @@ void TestCliEdit::chartWritesPictures()
     QCOMPARE(run.status, 0);
     const QString output = QFileInfo(args[args.indexOf(args.contains("-o") ? "-o" : "--output") + 1]).fileName();
     QVERIFY(readAll(output).startsWith(start));
+}
+
+void TestCliEdit::pathsFromCallerFolder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("picture"); // written in the folder the command was run in
+    QTest::addColumn<QByteArray>("start"); // the picture's first bytes
+
+    QTest::newRow("chart -o") << QStringList{"chart", "year", "1750", "-o", "rel.svg"} << QStringLiteral("rel.svg")
+                              << QByteArray("<?xml");
+    QTest::newRow("chart --output= into a subfolder") << QStringList{"chart", "year", "1750", "--output=sub/rel.png"}
+                                                      << QStringLiteral("sub/rel.png") << QByteArray("\x89PNG");
+    QTest::newRow("chart, relative --dir")
+        << QStringList{"--dir", "..", "chart", "artist", "musician", "Offenbach", "-o", "rel.pdf"}
+        << QStringLiteral("rel.pdf") << QByteArray("%PDF");
+    QTest::newRow("import") << QStringList{"import", "painter", "dutch.csv"} << QString() << QByteArray();
+    QTest::newRow("import, relative --dir")
+        << QStringList{"--dir", "..", "import", "painter", "./dutch.csv"} << QString() << QByteArray();
+}
+
+void TestCliEdit::pathsFromCallerFolder()
+{
+    // Run from a folder of its own, with the lists in the default folder one above it.
+    QFETCH(QStringList, args);
+    QFETCH(QString, picture);
+    QFETCH(QByteArray, start);
+    QVERIFY(QDir().mkpath(QStringLiteral("here/sub")));
+    QVERIFY(writeAll("here/dutch.csv", "Frans Hals,1582,1666\n"));
+    QVERIFY(QDir::setCurrent(QStringLiteral("here")));
+    const Run run = cliProcess(args, QStringLiteral("unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM"), QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(!run.err.contains("velmora-cli:"), qPrintable(run.err)); // Qt may say where it keeps runtime files
+    if (picture.isEmpty()) {
+        QVERIFY(readAll("../Painters.txt").contains("Frans Hals;1582;1666;\r\n"));
+        return;
+    }
+    QVERIFY(readAll(picture).startsWith(start));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("../") + picture));
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)
