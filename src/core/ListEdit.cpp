@@ -3,12 +3,20 @@
 
 #include "FileBuffer.h"
 #include "LineCollator.h"
+#include "ListFile.h"
 #include "ListFileError.h"
 #include "ListFileWriter.h"
 #include "RecordScanner.h"
 #include "SortedInsert.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +77,72 @@ ListChange editLine(const QString &fileName, QByteArrayView line, Splice &&splic
     return {fileName, std::move(before), std::move(after)};
 }
 
+// The writers of several lists at once. They are locked in the order of the files' full paths,
+// whatever order the caller names them in, so two copies of the program that lock the same lists
+// never each hold one while waiting for the other. Names of one file share its writer: a second
+// lock on it would wait for the first forever.
+class ListLocks final
+{
+public:
+    explicit ListLocks(const std::vector<QString> &fileNames)
+    {
+        struct File
+        {
+            QString name;
+            QByteArray path; // resolved, for the order
+            dev_t device = 0;
+            ino_t inode = 0;
+            bool found = false;
+        };
+        std::vector<File> files;
+        m_index.reserve(fileNames.size());
+        for (const QString &name : fileNames) {
+            File file{name, QFile::encodeName(fullPath(name))};
+            struct stat status
+            {
+            };
+            const QByteArray path = QFile::encodeName(name);
+            char resolved[PATH_MAX];
+            if (::realpath(path.constData(), resolved))
+                file.path = resolved;
+            file.found = ::stat(path.constData(), &status) == 0;
+            file.device = status.st_dev;
+            file.inode = status.st_ino;
+            const auto same = std::find_if(files.begin(), files.end(), [&](const File &other) {
+                return other.path == file.path
+                    || (file.found && other.found && other.device == file.device && other.inode == file.inode);
+            });
+            m_index.push_back(std::size_t(same - files.begin()));
+            if (same == files.end())
+                files.push_back(std::move(file));
+        }
+        std::vector<std::size_t> order(files.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return files[a].path < files[b].path; });
+        m_writers.resize(files.size());
+        for (const std::size_t i : order)
+            m_writers[i] = std::make_unique<ListFileWriter>(files[i].name);
+    }
+
+    const ListFileWriter &writer(std::size_t name) const { return *m_writers[m_index[name]]; }
+    // The distinct file the name is one of the names of.
+    std::size_t file(std::size_t name) const { return m_index[name]; }
+
+private:
+    std::vector<std::unique_ptr<ListFileWriter>> m_writers;
+    std::vector<std::size_t> m_index;
+};
+
+ListFileError changedSince(const QString &fileName)
+{
+    return ListFileError(
+        QCoreApplication::translate("ListEdit",
+                                    "\"%1\" was changed by another program since Velmora wrote it; nothing was changed")
+            .arg(fullPath(fileName)));
+}
+
 } // namespace
 
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
@@ -88,14 +162,42 @@ ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByte
 std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line, ArtistCategory to,
                                        QByteArrayView replacement)
 {
-    // The line must be there before anything is written anywhere.
+    // A line that is not there creates no list; it is looked for again under the locks.
     const QString source = listFileName(from);
+    const QString target = listFileName(to);
     if (findLine(readFileBytes(source), line).start < 0)
         throw lineGone(source, line);
-    InsertCount inserted = insertLines(listFileName(to), {replacement}, LineCollator());
+    EnsureListFile(target);
+    // Both lists are locked before either is written, so a lock that cannot be had changes nothing.
+    const ListLocks locks({target, source});
+    QByteArray sourceBefore = readFileBytes(source);
+    const LineSpan span = findLine(sourceBefore, line);
+    if (span.start < 0)
+        throw lineGone(source, line);
+    QByteArray sourceAfter = spliced(sourceBefore, span.start, span.end, {});
+    if (locks.file(0) == locks.file(1)) {
+        // Two names of one file: the move is one write.
+        InsertCount inserted = insertedText(target, sourceAfter, {replacement}, LineCollator());
+        locks.writer(0).replace(inserted.change.after);
+        std::vector<ListChange> changes;
+        changes.push_back({target, std::move(sourceBefore), std::move(inserted.change.after)});
+        return changes;
+    }
+    InsertCount inserted = insertedText(target, readFileBytes(target), {replacement}, LineCollator());
+    locks.writer(0).replace(inserted.change.after);
+    try {
+        locks.writer(1).replace(sourceAfter);
+    } catch (...) {
+        // The record goes back to where it was: only in the source. Should that fail too, the
+        // first error is still the one to report.
+        try {
+            locks.writer(0).replace(inserted.change.before);
+        } catch (const ListFileError &) { }
+        throw;
+    }
     std::vector<ListChange> changes;
     changes.push_back(std::move(inserted.change));
-    changes.push_back(removeRecordLine(from, line));
+    changes.push_back({source, std::move(sourceBefore), std::move(sourceAfter)});
     return changes;
 }
 
@@ -103,9 +205,53 @@ void restoreListText(const QString &fileName, const QByteArray &expected, const 
 {
     const ListFileWriter writer(fileName);
     if (readFileBytes(fileName) != expected)
-        throw ListFileError(QCoreApplication::translate("ListEdit",
-                                                        "\"%1\" was changed by another program since Velmora wrote it; "
-                                                        "nothing was changed")
-                                .arg(fullPath(fileName)));
+        throw changedSince(fileName);
     writer.replace(text);
+}
+
+void restoreListTexts(const std::vector<ListChange> &changes, bool undo)
+{
+    std::vector<QString> names;
+    names.reserve(changes.size());
+    for (const ListChange &change : changes)
+        names.push_back(change.fileName);
+    const ListLocks locks(names);
+
+    // Per file: what it must hold now and what it gets, over all the changes made to it in turn.
+    struct Restore
+    {
+        std::size_t name; // the first change's, for the writer and messages
+        const QByteArray *expected;
+        const QByteArray *text;
+    };
+    std::vector<Restore> restores;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto known = std::find_if(restores.begin(), restores.end(),
+                                        [&](const Restore &r) { return locks.file(r.name) == locks.file(i); });
+        if (known == restores.end()) {
+            restores.push_back(undo ? Restore{i, &changes[i].after, &changes[i].before}
+                                    : Restore{i, &changes[i].before, &changes[i].after});
+        } else if (undo) {
+            known->expected = &changes[i].after;
+        } else {
+            known->text = &changes[i].after;
+        }
+    }
+    for (const Restore &restore : restores) {
+        if (readFileBytes(names[restore.name]) != *restore.expected)
+            throw changedSince(names[restore.name]);
+    }
+    std::size_t written = 0;
+    try {
+        for (; written < restores.size(); ++written)
+            locks.writer(restores[written].name).replace(*restores[written].text);
+    } catch (...) {
+        // All or none: the lists already written get back what they held.
+        while (written-- > 0) {
+            try {
+                locks.writer(restores[written].name).replace(*restores[written].expected);
+            } catch (const ListFileError &) { }
+        }
+        throw;
+    }
 }

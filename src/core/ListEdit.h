@@ -18,8 +18,11 @@
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line);
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement);
 
-// The line leaves one list and its replacement goes into the other at its sorted place. The
-// insert comes first, so a failure in between leaves the record in both lists, never in none.
+// The line leaves one list and its replacement goes into the other at its sorted place. Both
+// lists are locked before either is written (in one order, so that two opposite moves never wait
+// for each other), and a second write that fails puts the first list back: the record ends in
+// one list or the other, never in both or none. The insert's change comes first, the source's
+// second; two names of one file give one change.
 std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line, ArtistCategory to,
                                        QByteArrayView replacement);
 
@@ -27,3 +30,9 @@ std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line,
 // another program or another copy of Velmora changed it since, raises an error naming the file
 // and changes nothing.
 void restoreListText(const QString &fileName, const QByteArray &expected, const QByteArray &text);
+
+// Undo (undo true) or redo of a change that spans several lists, such as a move: every list is
+// locked and checked before any is written. When one was changed by another program since,
+// raises the error naming it and changes nothing; a write that fails midway puts back the lists
+// already written, so all of them are restored or none.
+void restoreListTexts(const std::vector<ListChange> &changes, bool undo);

@@ -265,7 +265,8 @@ FileDescriptor createTemporary(const QByteArray &targetPath, mode_t mode, QByteA
     const auto [folder, fileName] = splitPath(targetPath);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         temporaryPath = folder + temporaryPrefix(fileName) + randomLetters(TemporaryRandomLength);
-        FileDescriptor fd(::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        FileDescriptor fd(
+            ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (fd.isOpen() || errno != EEXIST)
             return fd;
     }

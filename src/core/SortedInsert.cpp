@@ -12,6 +12,7 @@
 #include "VelmoraConst.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -169,6 +170,24 @@ std::vector<CheckedLine> sortedAdditions(const std::vector<QByteArrayView> &newL
     return additions;
 }
 
+// The insert's new text when it must be built whole: a list out of order is sorted whole, and a
+// kept text is needed whole anyway. None when the merge can write itself to the file in pieces.
+std::optional<QByteArray> newText(const QString &fileName, const QByteArray &current, const OrderedMerge &merge,
+                                  const std::vector<QByteArrayView> &newLines, const LineCollator &collator,
+                                  ListTexts texts, InsertCount &count)
+{
+    if (merge.cutAtNul())
+        throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
+    if (!merge.sorted()) {
+        const ListText text(current);
+        return mergeUnsorted(text.lines(), newLines, collator, count);
+    }
+    count = merge.count();
+    if (texts == ListTexts::Keep)
+        return merge.text();
+    return std::nullopt;
+}
+
 } // namespace
 
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
@@ -179,25 +198,24 @@ InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayVie
     QByteArray current = readFileBytes(fileName);
     const std::vector<CheckedLine> additions = sortedAdditions(newLines, collator);
     const OrderedMerge merge(current, additions, collator);
-    if (merge.cutAtNul())
-        throw ListFileError(VelmoraConst::message(VelmoraConst::FileHoldsNul).arg(fullPath(fileName)));
-
-    // The usual list, in order, is merged as it is; one out of order is sorted whole.
     InsertCount count;
-    QByteArray after;
-    if (!merge.sorted()) {
-        const ListText text(current);
-        after = mergeUnsorted(text.lines(), newLines, collator, count);
-        writer.replace(after);
-    } else if (texts == ListTexts::Keep) {
-        count = merge.count();
-        after = merge.text();
-        writer.replace(after);
-    } else {
-        count = merge.count();
+    std::optional<QByteArray> after = newText(fileName, current, merge, newLines, collator, texts, count);
+    if (after)
+        writer.replace(*after);
+    else
         writer.replace([&merge](ListTextSink &sink) { merge.write(sink); });
-    }
     if (texts == ListTexts::Keep)
-        count.change = {fileName, std::move(current), std::move(after)};
+        count.change = {fileName, std::move(current), std::move(*after)};
+    return count;
+}
+
+InsertCount insertedText(const QString &fileName, const QByteArray &current,
+                         const std::vector<QByteArrayView> &newLines, const LineCollator &collator)
+{
+    const std::vector<CheckedLine> additions = sortedAdditions(newLines, collator);
+    const OrderedMerge merge(current, additions, collator);
+    InsertCount count;
+    QByteArray after = *newText(fileName, current, merge, newLines, collator, ListTexts::Keep, count);
+    count.change = {fileName, current, std::move(after)};
     return count;
 }

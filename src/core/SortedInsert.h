@@ -26,3 +26,8 @@ enum class ListTexts { Keep, Drop };
 // back sorted, under the file's lock. Creates a missing file first.
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
                         const LineCollator &collator, ListTexts texts = ListTexts::Keep);
+
+// The same insert's count and texts without writing: for a caller that holds the list's writer
+// itself, with current read under it, and writes change.after with it.
+InsertCount insertedText(const QString &fileName, const QByteArray &current,
+                         const std::vector<QByteArrayView> &newLines, const LineCollator &collator);

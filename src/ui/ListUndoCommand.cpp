@@ -8,10 +8,10 @@ ListUndoCommand::ListUndoCommand(const QString &text, std::vector<ListChange> ch
     , m_changes(std::move(changes))
 { }
 
+// A refusal raises before anything is written, and the raise keeps the stack where it was.
 void ListUndoCommand::undo()
 {
-    for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
-        restoreListText(change->fileName, change->after, change->before);
+    restoreListTexts(m_changes, true);
     m_written = false;
 }
 
@@ -19,6 +19,5 @@ void ListUndoCommand::redo()
 {
     if (std::exchange(m_written, true))
         return;
-    for (const ListChange &change : m_changes)
-        restoreListText(change.fileName, change.before, change.after);
+    restoreListTexts(m_changes, false);
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 // One change the window made to the lists (an insert, an edit, a removal), as a step that can be
-// undone and redone. Each step writes a list's earlier or later text back only while the list is
-// still what Velmora wrote; otherwise it raises an error naming the file and changes nothing.
+// undone and redone. Each step writes the lists' earlier or later texts back only while every one
+// of them is still what Velmora wrote; otherwise it raises an error naming the file and changes
+// nothing.
 class ListUndoCommand final : public QUndoCommand
 {
 public:

@@ -375,8 +375,8 @@ void TestListWrite::wholeFileWrite()
             QVERIFY(writeAll(chart, old));
             QVERIFY(::chmod(QFile::encodeName(chart).constData(), OldMode) == 0);
         }
-        const bool chowned = exists && ::geteuid() == 0
-            && ::chown(QFile::encodeName(chart).constData(), OtherUser, OtherUser) == 0;
+        const bool chowned
+            = exists && ::geteuid() == 0 && ::chown(QFile::encodeName(chart).constData(), OtherUser, OtherUser) == 0;
 
         QString raised;
         if (situation == u"size limit") {
