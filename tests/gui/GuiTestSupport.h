@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 
 #include <QtCore/QList>
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -26,6 +27,21 @@ inline void showActive(QWidget *window)
     QApplication::setActiveWindow(window);
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the window did not become active");
+}
+
+// Runs a step once the next modal dialog is open, as a user answering it would.
+template <typename Step>
+void whenModalOpens(Step step)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            step(modal);
+        }
+    });
+    poll->start(10);
 }
 
 // Records the message boxes shown while it lives, instead of showing them.

@@ -19,6 +19,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QUndoStack>
 #include <QtTest/QtTest>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QProgressDialog>
@@ -35,21 +36,6 @@ const QByteArray MusiciansText = "Johann Sebastian Bach;1685;1750;\r\n"
                                  "Georg Friedrich H\xc3\xa4ndel;1685;1759;\n"
                                  "Carl Philipp Emanuel Bach;1714;1788;\r\n"
                                  "Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k;1841;1904;\r\n";
-
-// Runs a step once the next modal dialog is open, as a user answering it would.
-template <typename Step>
-void whenModalOpens(Step step)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            step(modal);
-        }
-    });
-    poll->start(10);
-}
 
 } // namespace
 
@@ -68,6 +54,7 @@ private Q_SLOTS:
     void editMovesToOtherList();
     void editChecks_data();
     void editChecks();
+    void editNameYearAndTypeKeepsBytes();
     void insertFromAddDialogIsUndoable();
     void copyAndCopyAll();
     void findAnyPartOfName();
@@ -264,6 +251,51 @@ void TestEditing::editChecks()
     QCOMPARE(form.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(form.recordLine(), line);
     QCOMPARE(m_recorder->messages.isEmpty() ? QString() : m_recorder->messages[0].text, message);
+}
+
+void TestEditing::editNameYearAndTypeKeepsBytes()
+{
+    // Three saves from the dialog in a row, each checked byte for byte: the line written is the
+    // one typed, never bytes of a text that was already gone, and no other line moves.
+    const auto edit = [this](const QString &result, const char *box, const QString &text, int type) {
+        // The offscreen platform does not give the window back its activation after a dialog.
+        QApplication::setActiveWindow(m_window.get());
+        yearQuery(QStringLiteral("1750"));
+        ResultListView *list = selectResult(ArtistCategory::Musicians, result);
+        if (!list->currentIndex().isValid())
+            return false;
+        bool opened = false;
+        whenModalOpens([box, text, type, &opened](QWidget *form) {
+            opened = true;
+            if (box)
+                form->findChild<QLineEdit *>(QLatin1StringView(box))->setText(text);
+            if (type >= 0)
+                form->findChild<QComboBox *>(QStringLiteral("cmbxType"))->setCurrentIndex(type);
+            form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+            if (form->isVisible()) // refused: the bytes below then say so
+                static_cast<QDialog *>(form)->reject();
+        });
+        QTest::keyClick(list, Qt::Key_F2);
+        return opened;
+    };
+    const QString renamed = QStringLiteral("Johann S\u00e9bastien Bach");
+    const QByteArray poets = readAll(QStringLiteral("Poets.txt"));
+    openWindow();
+
+    QVERIFY(edit(QStringLiteral("Johann Sebastian Bach 1685-1750"), "edtName", renamed, -1));
+    QByteArray musicians = QByteArray(MusiciansText).replace("Johann Sebastian Bach;", renamed.toUtf8() + ';');
+    QCOMPARE(readAll(Musicians), musicians);
+
+    QVERIFY(edit(renamed + QStringLiteral(" 1685-1750"), "edtBirthYear", QStringLiteral("1684"), -1));
+    musicians.replace("Bach;1685;1750;", "Bach;1684;1750;");
+    QCOMPARE(readAll(Musicians), musicians);
+
+    QVERIFY(edit(renamed + QStringLiteral(" 1684-1750"), nullptr, {}, categoryIndex(ArtistCategory::Poets)));
+    QCOMPARE(readAll(Musicians), QByteArray(MusiciansText).remove(0, 34));
+    QCOMPARE(readAll(QStringLiteral("Poets.txt")), renamed.toUtf8() + ";1684;1750;\r\n" + poets);
+    QVERIFY(!readAll(Musicians).contains('\0'));
+    QVERIFY(!readAll(QStringLiteral("Poets.txt")).contains('\0'));
+    QVERIFY(m_recorder->messages.isEmpty());
 }
 
 void TestEditing::insertFromAddDialogIsUndoable()
