@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -285,6 +286,27 @@ VELMORA_WIDE_TARGET void scanForHitsWide(ListReader &reader, YearSpan span, Hit 
 
 } // namespace
 
+namespace {
+
+std::atomic<ScanPath> &chosenScanPath()
+{
+    // From the environment too, so that the command line and the benchmarks can time either path.
+    static std::atomic<ScanPath> path(qgetenv("VELMORA_SCAN") == "plain" ? ScanPath::LineByLine : ScanPath::Best);
+    return path;
+}
+
+} // namespace
+
+void setScanPath(ScanPath path)
+{
+    chosenScanPath().store(path == ScanPath::LineByLine ? path : ScanPath::Best, std::memory_order_relaxed);
+}
+
+ScanPath scanPath()
+{
+    return chosenScanPath().load(std::memory_order_relaxed);
+}
+
 ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
     : m_nameSize(name.size())
     , m_birthSize(birth.size())
@@ -432,13 +454,18 @@ void ListScan::fill(ArtistCategory category, YearSpan span, ResultList &results)
     hits.swap(results);
     const auto giveBack = qScopeGuard([&] { results.swap(hits); });
     const auto hit = [&](const RecordFields &fields) { appendHit(hits, fields); };
+    // Read once per list: the path may be changed while another thread is in the middle of one.
+    const bool lineByLine = scanPath() == ScanPath::LineByLine;
     // The test made once for each kind, so the loop holds its constants in registers.
     const auto fillWith = [&](auto photographers) {
         constexpr bool Photographers = decltype(photographers)::value;
 #if defined(__x86_64__)
-        if (RecordScannerDetail::hasWideBitPath())
+        if (!lineByLine && RecordScannerDetail::hasWideBitPath()) {
+            m_lastPath = ScanPath::SideBySide;
             return scanForHitsWide<Photographers>(m_reader, span, hit);
+        }
 #endif
+        m_lastPath = ScanPath::LineByLine;
         scanForHits<Photographers>(m_reader, span, hit);
     };
     if (category == ArtistCategory::Photographers)

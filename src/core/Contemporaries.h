@@ -73,6 +73,21 @@ inline bool SpanMatchesLifetime(ArtistCategory category, YearSpan span, qint32 b
     return spanMatches(category == ArtistCategory::Photographers, span, birth, death);
 }
 
+// How a query cuts a list into lines and tests them. Where the processor has AVX2 and BMI2 the
+// best is side by side, four lines at a time; line by line is how every other processor does it,
+// and can be asked for anywhere, so that tests and timings reach it on every machine.
+enum class ScanPath
+{
+    Best, // side by side where the processor can, else line by line
+    LineByLine,
+    SideBySide, // only ever taken, not asked for: asking for it asks for Best
+};
+
+// The path the queries of this process take from their next list on, on any thread. It starts as
+// Best, or as LineByLine when the environment variable VELMORA_SCAN is "plain".
+void setScanPath(ScanPath path);
+ScanPath scanPath();
+
 // Reads list files for queries on one thread: a reader whose buffer is kept from one list to
 // the next, and the block that hits are written into.
 class ListScan final
@@ -96,6 +111,8 @@ public:
     YearSpan lastSpanOfRecordsNamed(QByteArrayView name);
     // Appends the hits of the category's list file.
     void fill(ArtistCategory category, YearSpan span, ResultList &results);
+    // The path the last fill() took: SideBySide or LineByLine.
+    ScanPath lastPath() const { return m_lastPath; }
 
 private:
     // Out of line, so that the loop over the records stays small: few of them are hits.
@@ -108,6 +125,7 @@ private:
     QByteArray m_hits; // the block the hits are written into, shared with the result lines
     char *m_hitsBase = nullptr; // written through while lines share the block, which never detaches it
     qsizetype m_hitsUsed = 0;
+    ScanPath m_lastPath = ScanPath::Best;
     // Full blocks, written again once no line holds them: fresh memory costs a page fault every
     // 4 KiB, which a query with many hits feels.
     std::vector<QByteArray> m_spareBlocks;
@@ -129,6 +147,8 @@ public:
     // is left empty and its failure returned; the other lists are filled all the same. Any other
     // exception is raised once both threads are done.
     [[nodiscard]] QueryFailures fillAll(YearSpan span, ResultLists &results);
+    // The path fill() took for its last list: SideBySide or LineByLine; Best before any.
+    ScanPath lastScanPath() const { return m_scans[0].lastPath(); }
 
 private:
     std::array<ListScan, 2> m_scans;

@@ -91,7 +91,26 @@ QByteArray listAroundMiddle(const QByteArray &top, const QByteArray &record, int
     return before + record + fill(2 * Half - before.size() - record.size());
 }
 
+// The query tests run once for each scan path, so that the line-by-line one runs on every
+// processor and not only on those without the side-by-side one.
+constexpr std::array ScanPaths{std::pair{ScanPath::Best, "best"}, std::pair{ScanPath::LineByLine, "line by line"}};
+
+// Rows for a test of no table of its own: one for each path.
+void addPathRows()
+{
+    QTest::addColumn<ScanPath>("path");
+    for (const auto &[path, pathName] : ScanPaths)
+        QTest::newRow(pathName) << path;
+}
+
 } // namespace
+
+// A failed comparison names the path.
+char *toString(ScanPath path)
+{
+    static constexpr const char *Names[] = {"Best", "LineByLine", "SideBySide"};
+    return qstrdup(Names[int(path)]);
+}
 
 class TestContemporaries : public QObject
 {
@@ -105,9 +124,13 @@ private Q_SLOTS:
     void inclusion();
     void yearQuery_data();
     void yearQuery();
+    void artistQuery_data() { addPathRows(); }
     void artistQuery();
+    void unknownArtistGivesYearZero_data() { addPathRows(); }
     void unknownArtistGivesYearZero();
+    void missingFileStopsAtItsCategory_data() { addPathRows(); }
     void missingFileStopsAtItsCategory();
+    void fillAllReadsEveryReadableList_data() { addPathRows(); }
     void fillAllReadsEveryReadableList();
     void artistSpanIsTheLastRecordNamed_data();
     void artistSpanIsTheLastRecordNamed();
@@ -117,6 +140,7 @@ private Q_SLOTS:
     void hitsOfEverySize();
     void everyLineShapeAsLineByLine_data();
     void everyLineShapeAsLineByLine();
+    void scanPathIsTheOneAsked();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -129,6 +153,7 @@ void TestContemporaries::init()
 
 void TestContemporaries::cleanup()
 {
+    setScanPath(ScanPath::Best);
     m_folder.reset();
 }
 
@@ -177,14 +202,19 @@ void TestContemporaries::yearQuery_data()
     QTest::addColumn<qint32>("year");
     QTest::addColumn<QByteArrayList>("authors");
     QTest::addColumn<QByteArrayList>("photographers");
+    QTest::addColumn<ScanPath>("path");
 
-    QTest::newRow("120") << 120
-                         << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"}
-                         << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"};
-    QTest::newRow("250, birth after death") << 250 << QByteArrayList{"Reversed 300-250"} << QByteArrayList{};
-    QTest::newRow("0, unreadable years count as 0")
-        << 0 << QByteArrayList{"Missing death 120-", "Unreadable c.100-150"} << QByteArrayList{"Unreadable c.100-150"};
-    QTest::newRow("nobody") << 5000 << QByteArrayList{} << QByteArrayList{};
+    for (const auto &[path, pathName] : ScanPaths) {
+        QTest::addRow("120, %s", pathName)
+            << 120 << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"}
+            << QByteArrayList{"Earlier 60-120", "Unreadable c.100-150", "Dup 100-200", "Dup 100-200"} << path;
+        QTest::addRow("250, birth after death, %s", pathName)
+            << 250 << QByteArrayList{"Reversed 300-250"} << QByteArrayList{} << path;
+        QTest::addRow("0, unreadable years count as 0, %s", pathName)
+            << 0 << QByteArrayList{"Missing death 120-", "Unreadable c.100-150"}
+            << QByteArrayList{"Unreadable c.100-150"} << path;
+        QTest::addRow("nobody, %s", pathName) << 5000 << QByteArrayList{} << QByteArrayList{} << path;
+    }
 }
 
 void TestContemporaries::yearQuery()
@@ -192,6 +222,8 @@ void TestContemporaries::yearQuery()
     QFETCH(qint32, year);
     QFETCH(QByteArrayList, authors);
     QFETCH(QByteArrayList, photographers);
+    QFETCH(ScanPath, path);
+    setScanPath(path);
 
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
     ResultLists results;
@@ -204,6 +236,8 @@ void TestContemporaries::yearQuery()
 
 void TestContemporaries::artistQuery()
 {
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
     QFile::remove(QStringLiteral("Poets.txt"));
     QVERIFY(QFile(QStringLiteral("Poets.txt")).open(QIODevice::WriteOnly)); // an empty list is no error
@@ -224,6 +258,8 @@ void TestContemporaries::artistQuery()
 
 void TestContemporaries::unknownArtistGivesYearZero()
 {
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
     QCOMPARE(ContemporariesQuery().artistSpan(ArtistCategory::Authors, "augustine").fromYear, 0); // case-sensitive
     ResultLists byName, byYear;
@@ -235,6 +271,8 @@ void TestContemporaries::unknownArtistGivesYearZero()
 
 void TestContemporaries::missingFileStopsAtItsCategory()
 {
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
     QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
 
@@ -256,6 +294,8 @@ void TestContemporaries::missingFileStopsAtItsCategory()
 
 void TestContemporaries::fillAllReadsEveryReadableList()
 {
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     // One failure in each half of the lists, which are read two at a time.
     writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
     QVERIFY(QFile::remove(QStringLiteral("Poets.txt")));
@@ -369,25 +409,30 @@ void TestContemporaries::piecesHoldWholeLines()
 void TestContemporaries::hitsOfEverySize_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ScanPath>("path");
 
     // Enough hits of each kind to fill several hit blocks (256 KiB), so some land at a block's end.
     const auto lines = [](int nameSize, const QByteArray &rest) {
         return (QByteArray(nameSize, 'n') + rest).repeated(12'000);
     };
-    // A short hit's text is "name birth-death" below 64 bytes, 52 + 10 being 62.
-    for (int nameSize : {0, 51, 52, 53, 54, 55, 56})
-        QTest::addRow("name of %d, crlf", nameSize) << lines(nameSize, ";1700;1800;\r\n");
-    QTest::newRow("lf, more fields") << lines(53, ";-800;1750;note;\n");
-    QTest::newRow("no end of the death field") << lines(40, ";1700;1800\n");
-    QTest::newRow("no death field") << lines(40, ";1700\n");
-    QTest::newRow("signs and one digit") << lines(50, ";-9;+1800;\r\n");
-    QTest::newRow("mixed sizes") << lines(30, ";1700;1800;\n") + lines(54, ";1700;1800;\n")
-            + lines(200, ";1700;1800;\n") + "Last;1;1750;";
+    for (const auto &[path, pathName] : ScanPaths) {
+        // A short hit's text is "name birth-death" below 64 bytes, 52 + 10 being 62.
+        for (int nameSize : {0, 51, 52, 53, 54, 55, 56})
+            QTest::addRow("name of %d, crlf, %s", nameSize, pathName) << lines(nameSize, ";1700;1800;\r\n") << path;
+        QTest::addRow("lf, more fields, %s", pathName) << lines(53, ";-800;1750;note;\n") << path;
+        QTest::addRow("no end of the death field, %s", pathName) << lines(40, ";1700;1800\n") << path;
+        QTest::addRow("no death field, %s", pathName) << lines(40, ";1700\n") << path;
+        QTest::addRow("signs and one digit, %s", pathName) << lines(50, ";-9;+1800;\r\n") << path;
+        QTest::addRow("mixed sizes, %s", pathName) << lines(30, ";1700;1800;\n") + lines(54, ";1700;1800;\n")
+                + lines(200, ";1700;1800;\n") + "Last;1;1750;" << path;
+    }
 }
 
 void TestContemporaries::hitsOfEverySize()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
 
     constexpr YearSpan Span{1750, 1750};
@@ -406,28 +451,35 @@ void TestContemporaries::hitsOfEverySize()
 void TestContemporaries::everyLineShapeAsLineByLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ScanPath>("path");
 
     // 60,000 lines: about 1.5 MB, many pieces of the reader.
     const QByteArray shapes = linesOfEveryShape(60'000, 14);
-    QTest::newRow("every shape") << shapes;
-    QTest::newRow("no end after the last line") << shapes + "Last;1700;1800;";
-    QTest::newRow("a lone CR last") << shapes + "Last;1700;1800;\r";
-    QTest::newRow("NUL among the lines") << shapes.left(700'001) + '\0' + shapes.mid(700'001);
-    QTest::newRow("NUL first") << '\0' + shapes;
-    QTest::newRow("three lines") << QByteArray("a;1750;1800;\nb;1;2;\r\nc;1700;1750;");
     // Lines past a chunk of masks (2 KiB) and past a piece (128 KiB) among short ones.
     QByteArray longLines;
     for (int size : {56, 57, 58, 63, 64, 65, 2'046, 2'047, 2'048, 2'049, 5'000, 200'000}) {
         longLines += linesOfEveryShape(13, quint32(size));
         longLines += QByteArray(size, 'L') + ";1750;1750;\n";
     }
-    QTest::newRow("long lines among short") << longLines + linesOfEveryShape(13, 1);
-    QTest::newRow("a long last line without an end") << longLines + QByteArray(3'000, 'L') + ";1750;1750;";
+    for (const auto &[path, pathName] : ScanPaths) {
+        QTest::addRow("every shape, %s", pathName) << shapes << path;
+        QTest::addRow("no end after the last line, %s", pathName) << shapes + "Last;1700;1800;" << path;
+        QTest::addRow("a lone CR last, %s", pathName) << shapes + "Last;1700;1800;\r" << path;
+        QTest::addRow("NUL among the lines, %s", pathName)
+            << shapes.left(700'001) + '\0' + shapes.mid(700'001) << path;
+        QTest::addRow("NUL first, %s", pathName) << '\0' + shapes << path;
+        QTest::addRow("three lines, %s", pathName) << QByteArray("a;1750;1800;\nb;1;2;\r\nc;1700;1750;") << path;
+        QTest::addRow("long lines among short, %s", pathName) << longLines + linesOfEveryShape(13, 1) << path;
+        QTest::addRow("a long last line without an end, %s", pathName)
+            << longLines + QByteArray(3'000, 'L') + ";1750;1750;" << path;
+    }
 }
 
 void TestContemporaries::everyLineShapeAsLineByLine()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(ScanPath, path);
+    setScanPath(path);
     QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
     QVERIFY(writeAll(listFileName(ArtistCategory::Photographers), bytes));
 
@@ -438,6 +490,23 @@ void TestContemporaries::everyLineShapeAsLineByLine()
             query.fill(category, span, results);
             QCOMPARE(texts(results), expectedHits(bytes, category, span));
         }
+    }
+}
+
+void TestContemporaries::scanPathIsTheOneAsked()
+{
+    // The tests above run both paths only if asking for one is heeded.
+    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), "a;1750;1800;\nb;1;2;\n"));
+    const ScanPath best = RecordScannerDetail::hasWideBitPath() ? ScanPath::SideBySide : ScanPath::LineByLine;
+    ContemporariesQuery query;
+    QCOMPARE(query.lastScanPath(), ScanPath::Best);
+    for (const ScanPath path : {ScanPath::LineByLine, ScanPath::Best, ScanPath::SideBySide, ScanPath::LineByLine}) {
+        setScanPath(path);
+        QCOMPARE(scanPath(), path == ScanPath::LineByLine ? path : ScanPath::Best);
+        ResultList results;
+        query.fill(ArtistCategory::Authors, {1750, 1750}, results);
+        QCOMPARE(texts(results), QByteArrayList{"a 1750-1800"});
+        QCOMPARE(query.lastScanPath(), path == ScanPath::LineByLine ? path : best);
     }
 }
 

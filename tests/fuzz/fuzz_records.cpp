@@ -88,8 +88,9 @@ std::int32_t modelYear(const std::string &text)
     return 0;
 }
 
-// The query's hits in text as a list of the category, against the model's lines and years. The
-// span is the first line's birth to the last line's death, so that lines meet it.
+// The query's hits in text as a list of the category, against the model's lines and years, on
+// both scan paths. The spans are the first line's birth to the last line's death, as an artist's
+// query asks, and the last line's death alone, as a year's does, so that lines meet them.
 void checkQuery(ArtistCategory category, const QByteArray &text, const std::vector<std::string> &lines)
 {
     static QTemporaryDir folder;
@@ -99,22 +100,35 @@ void checkQuery(ArtistCategory category, const QByteArray &text, const std::vect
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
         mismatch("query file");
     file.close();
-    const YearSpan span = lines.empty()
-        ? YearSpan{}
-        : YearSpan{modelYear(modelField(2, lines.front())), modelYear(modelField(3, lines.back()))};
-    QByteArrayList expected;
-    for (const std::string &line : lines) {
-        const std::string birth = modelField(2, line), death = modelField(3, line);
-        if (SpanMatchesLifetime(category, span, modelYear(birth), modelYear(death)))
-            expected.append(QByteArray::fromStdString(modelField(1, line) + ' ' + birth + '-' + death));
+    std::vector<YearSpan> spans{YearSpan{}};
+    if (!lines.empty()) {
+        const qint32 lastDeath = modelYear(modelField(3, lines.back()));
+        spans = {YearSpan{modelYear(modelField(2, lines.front())), lastDeath}, YearSpan{lastDeath, lastDeath}};
     }
-    ResultList results;
-    ContemporariesQuery().fill(category, span, results);
-    QByteArrayList found;
-    for (const ResultLine &line : results)
-        found.append(line.bytes());
-    if (found != expected)
-        mismatch("query hits");
+    // Kept from input to input, as the window keeps its query: fresh buffers for each would be
+    // most of a run's time.
+    static ContemporariesQuery query;
+    const ScanPath best = RecordScannerDetail::hasWideBitPath() ? ScanPath::SideBySide : ScanPath::LineByLine;
+    for (const YearSpan span : spans) {
+        QByteArrayList expected;
+        for (const std::string &line : lines) {
+            const std::string birth = modelField(2, line), death = modelField(3, line);
+            if (SpanMatchesLifetime(category, span, modelYear(birth), modelYear(death)))
+                expected.append(QByteArray::fromStdString(modelField(1, line) + ' ' + birth + '-' + death));
+        }
+        for (const ScanPath path : {ScanPath::Best, ScanPath::LineByLine}) {
+            setScanPath(path);
+            ResultList results;
+            query.fill(category, span, results);
+            if (query.lastScanPath() != (path == ScanPath::Best ? best : path))
+                mismatch("query path");
+            QByteArrayList found;
+            for (const ResultLine &line : results)
+                found.append(line.bytes());
+            if (found != expected)
+                mismatch(path == ScanPath::Best ? "query hits, best path" : "query hits, line by line");
+        }
+    }
 }
 
 } // namespace
