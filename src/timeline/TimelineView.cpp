@@ -8,6 +8,7 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 
@@ -295,5 +296,9 @@ void TimelineView::showHint(const QPoint &position, const QPoint &globalPosition
         return;
     }
     const ChartRow &row = m_model.shownRow(shown);
-    QToolTip::showText(globalPosition, ChartHint::hint(m_model, row, layout.cursorYearAt(position.x())), this);
+    QString hint = ChartHint::hint(m_model, row, layout.cursorYearAt(position.x()));
+    // A tooltip takes text that looks like markup as markup; a name is shown as typed.
+    if (Qt::mightBeRichText(hint))
+        hint = Qt::convertFromPlainText(hint, Qt::WhiteSpaceNoWrap);
+    QToolTip::showText(globalPosition, hint, this);
 }

@@ -29,6 +29,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -313,5 +314,7 @@ void ArtistActions::afterChange(const QString &note)
     m_window->reloadLists();
     if (m_find)
         m_find->reload();
-    QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), note, m_window);
+    // A tooltip takes text that looks like markup as markup; a name is shown as typed.
+    const QString shown = Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNoWrap) : note;
+    QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), shown, m_window);
 }

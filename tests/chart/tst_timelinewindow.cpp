@@ -13,6 +13,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void arrowsMoveTheCursorYear();
     void zoomKeysAndFit();
     void mouseMovesTheCursor();
+    void hoverHintShowsNameAsTyped();
     void legendSwitchesACategory();
     void exportFromTheKeyboard_data();
     void exportFromTheKeyboard();
@@ -185,6 +187,32 @@ void TimelineWindowTest::mouseMovesTheCursor()
     const QPoint at(int(layout.xOf(1720.5)), int(layout.plotRect().center().y()));
     QTest::mouseMove(m_view, at);
     QTRY_COMPARE(m_view->cursorYear(), qint64(1720));
+}
+
+// A tooltip renders text that looks like markup; a name from a hand-edited list must not be.
+void TimelineWindowTest::hoverHintShowsNameAsTyped()
+{
+    WorkFolder folder;
+    QVERIFY(folder.isValid());
+    for (const ArtistCategory category : AllCategories)
+        QVERIFY(writeAll(listFileName(category), {}));
+    QVERIFY(writeAll(u"Musicians.txt"_s, "<img src=x><b>Bold</b>;1700;1750;\r\n"));
+    ResultLists lists;
+    ContemporariesQuery query;
+    const YearSpan span{1720, 1720};
+    throwFirstFailure(query.fillAll(span, lists), lists);
+    m_window->setAnswer(yearTimelineAnswer(1720, lists));
+    const ChartLayout layout = m_view->chartLayout();
+    const BarPlace *bar = layout.barOf(0);
+    QVERIFY(bar);
+    const QPoint at = bar->bar.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, m_view->mapToGlobal(at));
+    QApplication::sendEvent(m_view, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString shown = QToolTip::text();
+    QVERIFY2(shown.contains(u"&lt;img src=x&gt;&lt;b&gt;Bold&lt;/b&gt;"_s), qPrintable(shown));
+    QVERIFY(!shown.contains(u"<b>"_s));
+    QToolTip::hideText();
 }
 
 void TimelineWindowTest::legendSwitchesACategory()
