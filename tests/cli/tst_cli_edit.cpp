@@ -416,6 +416,13 @@ void TestCliEdit::exitStatus_data()
     QTest::newRow("edit onto an equal record refused")
         << QStringList{"edit", "poet", "John Keats", "--name", "JOHN KEATS"} << QString() << QString() << 1
         << QStringLiteral("already in Poets.txt as John Keats 1795-1821; nothing changed");
+    // A chart is written by a list's rules: what is in the output's place is left alone.
+    QTest::newRow("chart onto a named pipe")
+        << QStringList{"chart", "year", "1800", "-o", "out.svg"} << QStringLiteral("mkfifo out.svg") << QString() << 1
+        << QStringLiteral("Cannot create file \"%1/out.svg\". It is a named pipe, not a regular file");
+    QTest::newRow("chart through a link to nothing")
+        << QStringList{"chart", "year", "1800", "-o", "out.svg"} << QStringLiteral("ln -s gone/out.svg out.svg")
+        << QString() << 1 << QStringLiteral("Cannot create file \"%1/out.svg\". No such file or directory");
 }
 
 void TestCliEdit::exitStatus()
