@@ -25,6 +25,7 @@
 #include <QtWidgets/QProgressDialog>
 
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void followResultRunsArtistQuery();
     void removeAsksOnceAndUndoRestoresBytes();
     void undoRefusedAfterOutsideChange();
+    void undoNoteShowsNameAsTyped();
     void editReplacesLineAndShowsArtist();
     void editMovesToOtherList();
     void editChecks_data();
@@ -154,6 +156,22 @@ void TestEditing::removeAsksOnceAndUndoRestoresBytes()
     QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(readAll(Musicians), removed);
     QVERIFY(m_recorder->messages.isEmpty());
+}
+
+// The note is a tooltip, which renders text that looks like markup; a name is shown as typed.
+void TestEditing::undoNoteShowsNameAsTyped()
+{
+    QVERIFY(writeAll(QStringLiteral("Poets.txt"), "<b>Bold</b> & Co;1795;1821;\r\n"));
+    openWindow();
+    yearQuery(QStringLiteral("1800"));
+    QTest::keyClick(selectResult(ArtistCategory::Poets, QStringLiteral("<b>Bold</b> & Co 1795-1821")), Qt::Key_Delete);
+    QCOMPARE(readAll(QStringLiteral("Poets.txt")), QByteArray());
+    QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString note = QToolTip::text();
+    QVERIFY2(note.contains(QStringLiteral("&lt;b&gt;Bold&lt;/b&gt; &amp; Co")), qPrintable(note));
+    QVERIFY(m_recorder->messages.isEmpty());
+    QToolTip::hideText();
 }
 
 void TestEditing::undoRefusedAfterOutsideChange()
