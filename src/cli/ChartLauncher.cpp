@@ -5,6 +5,7 @@
 #include "ListFileError.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
@@ -19,11 +20,16 @@ namespace {
 // the chart program is given the same command line, so it must start where velmora-cli did.
 const int launchFolder = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
 
-// Beside velmora-cli in a build folder; where the package puts it otherwise.
+// Where the installed tree puts it, reached from velmora-cli's own folder, so a package works
+// wherever it is installed or unpacked; beside velmora-cli in a build folder.
 QString chartProgram()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-chart");
-    return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(VELMORA_CHART_PROGRAM);
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(folder.filePath(QStringLiteral(VELMORA_CHART_PROGRAM)));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    const QString beside = folder.filePath(QStringLiteral("velmora-chart"));
+    return QFileInfo(beside).isExecutable() ? beside : installed;
 }
 
 // The arguments exactly as given, bytes that are no text included.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a configured build folder and checks what it would install:
 # the files, lintian, the programs' hardening, the manual pages, shell completion, copyright and
-# changelog, the menu entry and the AppStream metainfo.
+# changelog, the menu entry and the AppStream metainfo; and runs the programs as installed, from
+# the package unpacked into a folder of its own.
 #   check_package.sh BUILD_FOLDER
 # Exits 77 (skipped) where the Debian packaging tools are missing; a check whose tool is
 # missing is skipped with a note.
@@ -100,6 +101,33 @@ if have zsh "zsh completion"; then
     zsh -n "$root/usr/share/zsh/vendor-completions/_velmora-cli" || fail "the zsh completion does not parse"
     zsh -fc 'print -l $fpath' | grep -qx /usr/share/zsh/vendor-completions || fail "zsh does not look in vendor-completions"
 fi
+
+# The programs as a user runs them, at their installed paths inside the unpacked tree: it holds
+# no copy of the build folder's paths, so what works here works under /usr. Nothing of the
+# caller's environment picks another program, list folder or platform. The launcher seeds the
+# user's lists, which velmora-cli then reads.
+run=$work/run
+mkdir -p "$run/home"
+as_user() {
+    env -u VELMORA_PROGRAM -u VELMORA_SAMPLES -u VELMORA_DIR -u DISPLAY -u WAYLAND_DISPLAY \
+        HOME="$run/home" XDG_DATA_HOME="$run/data" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$@"
+}
+shown=$(as_user "$root/usr/bin/velmora-launcher" --version 2>&1) || fail "velmora-launcher --version: $shown"
+grep -q "$version" <<<"$shown" || fail "velmora-launcher --version does not give $version: $shown"
+for list in Authors Poets Playwrights Musicians Painters Photographers; do
+    cmp -s "$root/usr/share/velmora/$list.txt" "$run/data/velmora/$list.txt" \
+        || fail "the launcher did not seed $list.txt into XDG_DATA_HOME"
+done
+shown=$(as_user "$root/usr/bin/Velmora" --version 2>&1) || fail "Velmora --version: $shown"
+grep -q "$version" <<<"$shown" || fail "Velmora --version does not give $version: $shown"
+# velmora-cli works in the list folder, so a relative output file lands there.
+shown=$(cd "$run/home" && as_user "$root/usr/bin/velmora-cli" chart year 1750 -o out.svg 2>&1) \
+    || fail "velmora-cli chart: $shown"
+svg=$run/data/velmora/out.svg
+[ -s "$svg" ] || fail "velmora-cli chart wrote no out.svg"
+xmllint --noout "$svg" || fail "velmora-cli chart's out.svg is not well-formed XML"
+[ "$(xmllint --xpath 'local-name(/*)' "$svg")" = svg ] || fail "velmora-cli chart's out.svg is no SVG"
+grep -q 'Johann Sebastian Bach' "$svg" || fail "the chart of 1750 lacks Johann Sebastian Bach"
 
 # Hardening: the checks pass on both programs. Fortify needs optimisation, so a Debug build
 # folder's package is checked without it. Control-flow protection is not asked for: Debian 12's
