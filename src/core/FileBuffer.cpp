@@ -7,7 +7,7 @@
 namespace {
 
 // Room to read past a file that grows while it is read.
-constexpr std::size_t GrowthStep = 64 * 1024;
+constexpr std::size_t GrowthStep = std::size_t{64} * 1024;
 
 } // namespace
 

@@ -48,7 +48,7 @@ void ListReader::grow()
     char *const grown = static_cast<char *>(std::realloc(m_data.get(), capacity + 1 + Slack));
     if (!grown)
         throw std::bad_alloc();
-    m_data.release();
+    (void)m_data.release(); // realloc has freed or moved the old block
     m_data.reset(grown);
     std::memset(grown + capacity + 1, 0, Slack);
     m_capacity = capacity;

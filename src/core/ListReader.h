@@ -19,7 +19,7 @@ class ListReader final
 public:
     static constexpr std::size_t Slack = 64;
     // Half of a small second-level cache: a piece is still there when the scan reaches its end.
-    static constexpr std::size_t PieceSize = 128 * 1024;
+    static constexpr std::size_t PieceSize = std::size_t{128} * 1024;
 
     // Raises the open error when the file cannot be opened as a list, or holds more than maxSize
     // bytes; next() raises it when the file grows past that while it is read.

@@ -9,7 +9,7 @@
 namespace {
 
 // Pieces up to half this size are gathered before they are written; larger ones go as they are.
-constexpr qsizetype SinkBufferSize = 256 * 1024;
+constexpr qsizetype SinkBufferSize = qsizetype{256} * 1024;
 
 } // namespace
 

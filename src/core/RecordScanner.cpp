@@ -32,7 +32,7 @@ void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out)
     const __m128i zero = _mm_setzero_si128();
     for (std::size_t b = 0; b < blocks; ++b, p += BlockSize) {
         StopMasks masks;
-        for (int i = 0; i < 4; ++i) {
+        for (std::ptrdiff_t i = 0; i < 4; ++i) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i));
             const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * i + 1));
             const __m128i crs = _mm_cmpeq_epi8(chunk, cr);
@@ -53,7 +53,7 @@ __attribute__((target("avx2"))) void stopMasksWide(const unsigned char *p, std::
     const __m256i zero = _mm256_setzero_si256();
     for (std::size_t b = 0; b < blocks; ++b, p += BlockSize) {
         StopMasks masks;
-        for (int i = 0; i < 2; ++i) {
+        for (std::ptrdiff_t i = 0; i < 2; ++i) {
             const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i));
             const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32 * i + 1));
             const __m256i crs = _mm256_cmpeq_epi8(chunk, cr);

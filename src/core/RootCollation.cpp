@@ -26,8 +26,8 @@ constexpr std::array<quint8, AsciiCount> asciiRanks()
     std::array<quint8, AsciiCount> ranks{};
     for (std::size_t i = 0; i + 1 < sizeof(RootOrder); ++i)
         ranks[static_cast<unsigned char>(RootOrder[i])] = quint8(i + 1);
-    for (char c = 'A'; c <= 'Z'; ++c)
-        ranks[std::size_t(c)] = ranks[std::size_t(c - 'A' + 'a')];
+    for (std::size_t c = 'A'; c <= 'Z'; ++c)
+        ranks[c] = ranks[c - 'A' + 'a'];
     return ranks;
 }
 
@@ -51,7 +51,7 @@ LatinRankTable makeLatinRanks()
 {
     LatinRankTable ranks{};
     for (const auto &[letter, base] : StrokedLetters)
-        ranks[letter - FirstLatin] = AsciiRanks[std::size_t(base)];
+        ranks[letter - FirstLatin] = AsciiRanks[static_cast<unsigned char>(base)];
     for (char32_t c = FirstLatin; c < EndLatin; ++c) {
         if (QChar::decompositionTag(c) != QChar::Canonical)
             continue;

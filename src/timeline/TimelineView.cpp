@@ -151,9 +151,9 @@ void TimelineView::keepCursorInView()
         return;
     const double years = m_viewport.toYear - m_viewport.fromYear;
     ChartViewport viewport = m_viewport;
-    if (*m_cursorYear < viewport.fromYear)
+    if (double(*m_cursorYear) < viewport.fromYear)
         viewport.fromYear = double(*m_cursorYear);
-    else if (*m_cursorYear + 1 > viewport.toYear)
+    else if (double(*m_cursorYear + 1) > viewport.toYear)
         viewport.fromYear = double(*m_cursorYear + 1) - years;
     viewport.toYear = viewport.fromYear + years;
     setViewport(viewport);

@@ -43,7 +43,7 @@ QColor readableTone(const QColor &colour, const QColor &background)
     const QColor hsl = colour.toHsl();
     const double step = lighter ? LightnessStep : -LightnessStep;
     for (double lightness = hsl.lightnessF(); lightness >= 0.0 && lightness <= 1.0; lightness += step) {
-        const QColor tone = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        const QColor tone = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(lightness)).toRgb();
         if (contrastRatio(tone, background) >= TargetContrast)
             return tone;
     }

@@ -58,8 +58,8 @@ inline ResultLists syntheticLists(int count)
     constexpr int LifeSpread = 60;
     ResultLists lists;
     for (int i = 0; i < count; ++i) {
-        const int birth = FirstBirth + (i * BirthStride) % Centuries;
-        const int death = birth + LifeBase + (i * LifeStride) % LifeSpread;
+        const int birth = FirstBirth + int((qint64(i) * BirthStride) % Centuries);
+        const int death = birth + LifeBase + int((qint64(i) * LifeStride) % LifeSpread);
         const QByteArray name = "Artist " + QByteArray::number(i);
         lists[std::size_t(i % CategoryCount)].append(
             ResultLine(name, QByteArray::number(birth), QByteArray::number(death)));

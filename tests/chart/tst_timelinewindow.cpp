@@ -126,10 +126,14 @@ void TimelineWindowTest::arrowsMoveTheSelectedBar()
     const int start = model.shownIndexOf(m_view->selectedRow());
     for (const int key : keys)
         QTest::keyClick(m_view, Qt::Key(key));
-    const int expected
-        = qBound(0, moved == std::numeric_limits<int>::min() ? 0 : start + moved, model.shownCount() - 1);
+    // INT_MIN and INT_MAX stand for the first and the last bar.
+    int expected = 0;
+    if (moved == std::numeric_limits<int>::max())
+        expected = model.shownCount() - 1;
+    else if (moved != std::numeric_limits<int>::min())
+        expected = qBound(0, start + moved, model.shownCount() - 1);
     const int selected = model.shownIndexOf(m_view->selectedRow());
-    QCOMPARE(selected, moved == std::numeric_limits<int>::max() ? model.shownCount() - 1 : expected);
+    QCOMPARE(selected, expected);
     const ChartRow &row = model.shownRow(selected);
     QCOMPARE(m_view->accessibleDescription(), ChartHint::hint(model, row, 1685));
     // The selected bar is in view.

@@ -403,9 +403,16 @@ void TestCliEdit::exitStatus_data()
     QTest::newRow("standard input past 1 GiB")
         << QStringList{"import", "poet", "-"} << QStringLiteral("exec </dev/zero") << QString() << 1
         << QStringLiteral("the input is larger than 1024 MiB");
-    QTest::newRow("out of memory") << QStringList{"import", "poet", "-"}
-                                   << QStringLiteral("ulimit -v 600000; exec </dev/zero") << QString() << 1
-                                   << QStringLiteral("velmora-cli: out of memory");
+    // AddressSanitizer reserves more address space than any such limit allows; it is told to
+    // refuse large blocks instead, as a full memory would.
+#if defined(__SANITIZE_ADDRESS__)
+    const QString memoryLimit = QStringLiteral(
+        "export ASAN_OPTIONS=\"$ASAN_OPTIONS:allocator_may_return_null=1:max_allocation_size_mb=400\"");
+#else
+    const QString memoryLimit = QStringLiteral("ulimit -v 600000");
+#endif
+    QTest::newRow("out of memory") << QStringList{"import", "poet", "-"} << memoryLimit + QStringLiteral("; exec </dev/zero")
+                                   << QString() << 1 << QStringLiteral("velmora-cli: out of memory");
     QTest::newRow("no wait while another writes")
         << QStringList{"--no-wait", "add", "poet", "Homer", "-800", "-701"}
         << QStringLiteral("flock Poets.txt sleep 5 & sleep 0.5") << QString() << 1

@@ -120,10 +120,10 @@ for list in Authors Poets Playwrights Musicians Painters Photographers; do
 done
 shown=$(as_user "$root/usr/bin/Velmora" --version 2>&1) || fail "Velmora --version: $shown"
 grep -q "$version" <<<"$shown" || fail "Velmora --version does not give $version: $shown"
-# velmora-cli works in the list folder, so a relative output file lands there.
+# A relative output file is where the user is, not in the list folder.
 shown=$(cd "$run/home" && as_user "$root/usr/bin/velmora-cli" chart year 1750 -o out.svg 2>&1) \
     || fail "velmora-cli chart: $shown"
-svg=$run/data/velmora/out.svg
+svg=$run/home/out.svg
 [ -s "$svg" ] || fail "velmora-cli chart wrote no out.svg"
 xmllint --noout "$svg" || fail "velmora-cli chart's out.svg is not well-formed XML"
 [ "$(xmllint --xpath 'local-name(/*)' "$svg")" = svg ] || fail "velmora-cli chart's out.svg is no SVG"
