@@ -4,6 +4,7 @@
 #include "ArtistSearch.h"
 #include "CliRun.h"
 #include "TestSupport.h"
+#include "core/SpecialFiles.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void chartWritesPictures();
     void pathsFromCallerFolder_data();
     void pathsFromCallerFolder();
+    void writersRefuseWhatIsInTheWay_data();
+    void writersRefuseWhatIsInTheWay();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -525,6 +528,77 @@ void TestCliEdit::pathsFromCallerFolder()
     }
     QVERIFY(readAll(picture).startsWith(start));
     QVERIFY(!QFileInfo::exists(QStringLiteral("../") + picture));
+}
+
+void TestCliEdit::writersRefuseWhatIsInTheWay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("target"); // the file the command writes, where the thing is put
+    QTest::addColumn<QString>("situation");
+
+    // Each command that writes. edit and remove read the list they change, so with the thing in
+    // its place they fail at the read; the move reads Poets.txt and writes Painters.txt as well.
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"add", {"add", "poet", "Homer", "-800", "-701"}},
+        {"edit", {"edit", "poet", "John Keats", "--death", "1822"}},
+        {"move", {"edit", "poet", "John Keats", "--type", "painter"}},
+        {"remove", {"remove", "poet", "John Keats"}},
+        {"import", {"import", "poet", "new.csv"}},
+        {"chart", {"chart", "year", "1800", "-o", "out.svg"}},
+    };
+    // A full disk would need a file system of its own to fill; a file-size limit fails the same
+    // write the same way.
+    const QStringList situations{"directory",    "fifo",         "socket",         "device",
+                                 "device link",  "dangling link", "foreign link",  "file-size limit"};
+    for (const auto &[name, args] : commands) {
+        const QString target = name == QByteArrayView("move") ? "Painters.txt"
+            : name == QByteArrayView("chart")                 ? "out.svg"
+                                                               : "Poets.txt";
+        for (const QString &situation : situations)
+            QTest::addRow("%s, %s", name, qPrintable(situation)) << args << target << situation;
+    }
+}
+
+// Whatever stands in the place of the file a command writes, the command fails with status 1,
+// names the file, and leaves every file of the folder as it was, with nothing added.
+void TestCliEdit::writersRefuseWhatIsInTheWay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, target);
+    QFETCH(QString, situation);
+
+    const bool sizeLimit = situation == u"file-size limit";
+    // Large enough that any rewrite of it passes a 512-byte limit; the move's target stays small.
+    QVERIFY(writeAll("Poets.txt", "John Keats;1795;1821;\r\n" + QByteArray("Anonymous;1;2;\r\n").repeated(100)));
+    QVERIFY(writeAll("new.csv", "Homer,-800,-701\n"));
+    if (!sizeLimit)
+        QVERIFY(QFile::remove(target) || !QFile::exists(target));
+    std::optional<SpecialFile> special;
+    if (!sizeLimit) {
+        special.emplace(situation, target);
+        if (!special->made())
+            QSKIP(qPrintable(special->whyNot()));
+    }
+    const auto snapshot = [] {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo &entry : QDir().entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot)) {
+            files.insert(entry.fileName(),
+                         entry.isFile() && !entry.isSymLink() ? readAll(entry.fileName()) : QByteArray("(not a file)"));
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = snapshot();
+
+    const Run run = cliProcess(args, sizeLimit ? QStringLiteral("ulimit -f 1") : QString());
+    QCOMPARE(run.status, 1);
+    // A move's small target fits under the size limit; then its larger source fails, and the
+    // target is put back. A link read as a list may just not hold the artist.
+    const QString named = sizeLimit && target == u"Painters.txt" ? QStringLiteral("Poets.txt") : target;
+    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    QCOMPARE(snapshot(), before);
+    if (special)
+        QVERIFY(special->unchanged());
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)
