@@ -41,6 +41,8 @@ private Q_SLOTS:
     void pathsFromCallerFolder();
     void writersRefuseWhatIsInTheWay_data();
     void writersRefuseWhatIsInTheWay();
+    void fullDiskChangesNothing_data();
+    void fullDiskChangesNothing();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -599,6 +601,52 @@ void TestCliEdit::writersRefuseWhatIsInTheWay()
     QCOMPARE(snapshot(), before);
     if (special)
         QVERIFY(special->unchanged());
+}
+
+void TestCliEdit::fullDiskChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("add") << QStringList{"add", "poet", "Homer", "-800", "-701"};
+    QTest::newRow("edit") << QStringList{"edit", "poet", "John Keats", "--death", "1822"};
+    QTest::newRow("move") << QStringList{"edit", "poet", "John Keats", "--type", "painter"};
+    QTest::newRow("remove") << QStringList{"remove", "poet", "John Keats"};
+    QTest::newRow("import") << QStringList{"import", "poet", "../new.csv"};
+    QTest::newRow("chart") << QStringList{"chart", "year", "1800", "-o", "out.svg"};
+}
+
+// The lists on a small file system of their own, filled to the last block: every writing command
+// fails with status 1 and leaves the folder as it was. Mounting one needs a mount namespace of
+// our own, which root has.
+void TestCliEdit::fullDiskChangesNothing()
+{
+    QFETCH(QStringList, args);
+    // Every list keeps a line after any change, so each write needs a block.
+    QVERIFY(writeAll("Poets.txt", "John Keats;1795;1821;\r\nSappho;-630;-570;\r\n"));
+    QVERIFY(writeAll("Painters.txt", "Giotto;1267;1337;\r\n"));
+    QVERIFY(writeAll("new.csv", "Homer,-800,-701\n"));
+    QVERIFY(QDir().mkdir("disk"));
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=64k tmpfs disk 2>/dev/null || { echo 'no mount'; exit 0; }\n"
+        "cp Poets.txt Painters.txt disk/ && cd disk || exit 1\n"
+        "dd if=/dev/zero of=fill bs=4k 2>/dev/null\n"
+        "\"$0\" --dir . \"$@\"; echo \"status=$?\"\n"
+        "cmp -s ../Poets.txt Poets.txt && cmp -s ../Painters.txt Painters.txt && echo unchanged\n"
+        "ls -A\n");
+    QProcess process;
+    process.start(QStringLiteral("unshare"), QStringList{"-m", "--propagation", "private", "sh", "-c", script,
+                                                         QStringLiteral(VELMORA_CLI)} + args);
+    process.closeWriteChannel();
+    if (!process.waitForStarted())
+        QSKIP("unshare is not installed");
+    QVERIFY(process.waitForFinished(60'000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitCode() != 0 || out.startsWith("no mount"))
+        QSKIP(qPrintable("no file system of our own can be mounted here: " + out + err));
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{"status=1", "unchanged", "Painters.txt", "Poets.txt", "fill"}));
+    QVERIFY2(err.contains("No space left on device"), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliEdit)
