@@ -378,12 +378,12 @@ YearSpan ListScan::lastSpanOfRecordsNamed(QByteArrayView name)
 namespace {
 
 // Hits are written into blocks of this size: one allocation for thousands of them.
-constexpr qsizetype HitBlockSize = 256 * 1024;
+constexpr qsizetype HitBlockSize = qsizetype{256} * 1024;
 // Spare blocks kept at most: 64 MiB, so that one huge answer does not hold its memory for good.
 constexpr std::size_t MaxSpareBlocks = 256;
 // A list from this size on is searched for an artist on two threads: below, starting one costs
 // more than it saves.
-constexpr std::size_t TwoThreadSearchSize = 1024 * 1024;
+constexpr std::size_t TwoThreadSearchSize = std::size_t{1024} * 1024;
 // A hit shorter than this is copied as one block of this size.
 constexpr qsizetype ShortHit = 64;
 static_assert(ShortHit <= qsizetype(ListReader::Slack));

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
@@ -106,10 +107,18 @@ void VelmoraApplication::showMainWindow(QWidget &window)
 {
     const QString launchProblem = takeLaunchProblem();
     window.show();
-    // Queued, so it comes once the window is up and after what its start reported itself.
-    if (!launchProblem.isEmpty())
-        QMetaObject::invokeMethod(
-            &window, [launchProblem] { reportFailure(launchProblem); }, Qt::QueuedConnection);
+    if (launchProblem.isEmpty())
+        return;
+    // After a zero timeout, so the report comes once the window is up and after what its start
+    // reported itself. A timer rather than a queued call: the static analyser cannot follow Qt
+    // taking ownership of a queued call's functor, and reports it as a leak.
+    auto *later = new QTimer(&window);
+    later->setSingleShot(true);
+    QObject::connect(later, &QTimer::timeout, &window, [later, launchProblem] {
+        later->deleteLater();
+        reportFailure(launchProblem);
+    });
+    later->start(0);
 }
 
 void VelmoraApplication::installFontSubstitutes()
