@@ -53,7 +53,7 @@ bool hasBlankOrMarkAtEnds(QByteArrayView name)
 {
     const auto first = static_cast<unsigned char>(name.front());
     const auto last = static_cast<unsigned char>(name.back());
-    if (name.startsWith("\xef\xbb\xbf") || first <= ' ' || last <= ' ')
+    if (name.startsWith(Utf8ByteOrderMark) || first <= ' ' || last <= ' ')
         return true;
     if (first < 0x80 && last < 0x80)
         return false;

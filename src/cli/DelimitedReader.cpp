@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr QByteArrayView Utf8ByteOrderMark = "\xef\xbb\xbf";
 constexpr qsizetype TypicalFieldsPerRow = 3;
 
 char detectSeparator(const QByteArray &text)

@@ -28,16 +28,15 @@ QString quoted(QByteArrayView bytes)
     return u'"' + text + u'"';
 }
 
-constexpr QByteArrayView ByteOrderMark = "\xef\xbb\xbf";
-
 // What makes a name look like another on screen, or not be found as typed.
 QStringList nameProblems(QByteArrayView name, bool firstLine)
 {
     QStringList problems;
-    if (name.startsWith(ByteOrderMark))
+    const bool marked = name.startsWith(Utf8ByteOrderMark);
+    if (marked)
         problems.append(firstLine ? QStringLiteral("a byte-order mark starts the first name; save the file without one")
                                   : QStringLiteral("a byte-order mark starts the name; remove it"));
-    const QString text = decodeListText(name.startsWith(ByteOrderMark) ? name.sliced(ByteOrderMark.size()) : name);
+    const QString text = decodeListText(marked ? name.sliced(Utf8ByteOrderMark.size()) : name);
     if (std::any_of(text.begin(), text.end(), isControl))
         problems.append(QStringLiteral("the name %1 holds a control character").arg(quoted(name)));
     if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))

@@ -7,6 +7,9 @@
 // List files hold bytes as an editor wrote them: UTF-8 on current systems, Windows-1252 from
 // older Windows editors. The bytes are kept as stored; only what people read is decoded.
 
+// What some editors write before UTF-8 text; in a list it is part of the first name.
+inline constexpr QByteArrayView Utf8ByteOrderMark = "\xef\xbb\xbf";
+
 // UTF-8 where the bytes are valid UTF-8, else Windows-1252. A byte-order mark stays as U+FEFF.
 QString decodeListText(QByteArrayView bytes);
 

@@ -15,9 +15,11 @@ namespace {
 
 // The launcher's words are only ever shown: a control character would break the report's lines,
 // and no path is longer than this.
+constexpr qsizetype MaxLaunchFact = 4096;
+
 QString takeLaunchFact(const char *name)
 {
-    QString fact = qEnvironmentVariable(name).left(4096);
+    QString fact = qEnvironmentVariable(name).left(MaxLaunchFact);
     qunsetenv(name);
     for (QChar &c : fact) {
         if (c.category() == QChar::Other_Control)
