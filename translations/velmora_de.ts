@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>No query yet: choose an artist or show a year in the main window.</source>
-        <translation>Noch keine Abfrage: Wählen Sie im Hauptfenster einen Künstler, oder zeigen Sie ein Jahr.</translation>
+        <translation>Noch keine Abfrage: Wählen Sie im Hauptfenster einen Künstler oder zeigen Sie ein Jahr.</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Remove Artist</source>
-        <translation>Retirer l’artiste</translation>
+        <translation>Supprimer l’artiste</translation>
     </message>
     <message>
         <source>Show Contemporaries</source>
-        <translation>Montrer les contemporains</translation>
+        <translation>Afficher les contemporains</translation>
     </message>
     <message>
         <source>Edit Artist…</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Remove Artist…</source>
-        <translation>Retirer l’artiste…</translation>
+        <translation>Supprimer l’artiste…</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation>Retirer %1 de %2 ?</translation>
+        <translation>Supprimer %1 de %2&#xa0;?</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation>Retirer %1</translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Show Timeline</source>
-        <translation>Montrer la chronologie</translation>
+        <translation>Afficher la chronologie</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>%1: the name must end in .png, .svg or .pdf</source>
-        <translation>%1 : le nom doit se terminer par .png, .svg ou .pdf</translation>
+        <translation>%1&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>Drawing a chart needs a QGuiApplication</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Years shared with %1: not known</source>
-        <translation>Années communes avec %1 : inconnues</translation>
+        <translation>Années communes avec %1&#xa0;: inconnues</translation>
     </message>
     <message>
         <source>No years shared with %1</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>Years shared with %1: %2 – %3 (%4)</source>
-        <translation>Années communes avec %1 : %2 – %3 (%4)</translation>
+        <translation>Années communes avec %1&#xa0;: %2 – %3 (%4)</translation>
     </message>
     <message>
         <source>Age in %1: not known</source>
-        <translation>Âge en %1 : inconnu</translation>
+        <translation>Âge en %1&#xa0;: inconnu</translation>
     </message>
     <message>
         <source>Not yet born in %1</source>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>Age in %1: %2, if alive</source>
-        <translation>Âge en %1 : %2, si en vie</translation>
+        <translation>Âge en %1&#xa0;: %2, si en vie</translation>
     </message>
     <message>
         <source>Age in %1: %2</source>
-        <translation>Âge en %1 : %2</translation>
+        <translation>Âge en %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>(years not given)</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>%1: %2 alive</source>
-        <translation>%1 : %2 en vie</translation>
+        <translation>%1&#xa0;: %2 en vie</translation>
     </message>
     <message>
         <source>No query yet: choose an artist or show a year in the main window.</source>
-        <translation>Aucune recherche pour l’instant : choisissez un artiste ou une année dans la fenêtre principale.</translation>
+        <translation>Aucune recherche pour l’instant&#xa0;: choisissez un artiste ou une année dans la fenêtre principale.</translation>
     </message>
 </context>
 <context>
@@ -267,11 +267,11 @@
     <name>ListEdit</name>
     <message>
         <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>
-        <translation>La fiche « %1 » n’est plus dans « %2 »</translation>
+        <translation>La fiche «&#xa0;%1&#xa0;» n’est plus dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since Velmora wrote it; nothing was changed</source>
-        <translation>« %1 » a été modifié par un autre programme depuis que Velmora l’a écrit ; rien n’a été changé</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis que Velmora l’a écrit&#xa0;; rien n’a été changé</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@
     <name>LockWaitDialog</name>
     <message>
         <source>Waiting for &quot;%1&quot;, which another program is changing…</source>
-        <translation>En attente de « %1 », qu’un autre programme est en train de modifier…</translation>
+        <translation>En attente de «&#xa0;%1&#xa0;», qu’un autre programme est en train de modifier…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Age in %1: %2</source>
-        <translation>Âge en %1 : %2</translation>
+        <translation>Âge en %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No shared years</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Shared years: %1–%2 (%3)</source>
-        <translation>Années communes : %1–%2 (%3)</translation>
+        <translation>Années communes&#xa0;: %1–%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -354,11 +354,11 @@
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
+        <translation>Licence&#xa0;: %1</translation>
     </message>
     <message>
         <source>The artist lists are in this folder:</source>
-        <translation>Les listes d’artistes sont dans ce dossier :</translation>
+        <translation>Les listes d’artistes sont dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
@@ -419,12 +419,12 @@
     <message>
         <source>If you find this application useful, you might want to check out my books here:</source>
         <extracomment>Room: 401 × 41 pixels, two lines of bold 16-pixel text wrapped at blanks</extracomment>
-        <translation>Si ce programme vous est utile, jetez donc un œil à mes livres, ici :</translation>
+        <translation>Si ce programme vous est utile, jetez donc un œil à mes livres, ici&#xa0;:</translation>
     </message>
     <message>
         <source>and/or send your artist lists to:</source>
         <extracomment>Room: 418 pixels, in bold 16-pixel text</extracomment>
-        <translation>et/ou envoyez vos listes d’artistes à :</translation>
+        <translation>et/ou envoyez vos listes d’artistes à&#xa0;:</translation>
     </message>
     <message>
         <source>The Programmer Formerly Known as Jovrek Orvan</source>
@@ -436,12 +436,12 @@
     <name>TfContemporaries</name>
     <message>
         <source>&quot;Velmora&quot; by Tamsorel (&quot;Jovrek&quot; Orvan Telmis)</source>
-        <translation>« Velmora » par Tamsorel (« Jovrek » Orvan Telmis)</translation>
+        <translation>«&#xa0;Velmora&#xa0;» par Tamsorel («&#xa0;Jovrek&#xa0;» Orvan Telmis)</translation>
     </message>
     <message>
         <source>Select an artist from one of the drop-down lists OR enter a year and click the &quot;Show for Year&quot; button</source>
         <extracomment>Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads</extracomment>
-        <translation>Choisissez un artiste dans une des listes OU saisissez une année et cliquez sur « Voir l’année »</translation>
+        <translation>Choisissez un artiste dans une des listes OU saisissez une année et cliquez sur «&#xa0;Voir l’année&#xa0;»</translation>
     </message>
     <message>
         <source>Year</source>
@@ -456,7 +456,7 @@
     <message>
         <source>Add Your Own:</source>
         <extracomment>Room: 92 pixels, up to the Add an Artist button</extracomment>
-        <translation>Ajoutez-en :</translation>
+        <translation>Ajoutez-en&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add an Artist</source>
@@ -466,11 +466,11 @@
     <message>
         <source>This app rox like a hurricane!</source>
         <extracomment>A playful boast that opens the author&apos;s books-link window; a button beside its picture. Room: 158 pixels</extracomment>
-        <translation>Ça rocke comme un ouragan !</translation>
+        <translation>Ça rocke comme un ouragan&#xa0;!</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation>Résultats : %1</translation>
+        <translation>Résultats&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -524,11 +524,11 @@
     </message>
     <message>
         <source>Saved %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation>Non enregistré : %1</translation>
+        <translation>Non enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -542,19 +542,19 @@
     <name>VelmoraApplication</name>
     <message>
         <source>Velmora could not copy the sample lists into its data folder:</source>
-        <translation>Velmora n’a pas pu copier les listes d’exemple dans son dossier de données :</translation>
+        <translation>Velmora n’a pas pu copier les listes d’exemple dans son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora could not create its data folder:</source>
-        <translation>Velmora n’a pas pu créer son dossier de données :</translation>
+        <translation>Velmora n’a pas pu créer son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora could not open its data folder:</source>
-        <translation>Velmora n’a pas pu ouvrir son dossier de données :</translation>
+        <translation>Velmora n’a pas pu ouvrir son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora cannot use its data folder:</source>
-        <translation>Velmora ne peut pas utiliser son dossier de données :</translation>
+        <translation>Velmora ne peut pas utiliser son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>It is not a folder</source>
@@ -562,26 +562,26 @@
     </message>
     <message>
         <source>It is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>C’est un lien symbolique vers « %1 », qui n’existe pas</translation>
+        <translation>C’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Velmora works in &quot;%1&quot; instead.</source>
-        <translation>Velmora travaille à la place dans « %1 ».</translation>
+        <translation>Velmora travaille à la place dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>VelmoraConst</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
@@ -621,22 +621,22 @@
     </message>
     <message>
         <source>Record for %1 already in %2; nothing added</source>
-        <translation>La fiche de %1 est déjà dans %2 ; rien n’a été ajouté</translation>
+        <translation>La fiche de %1 est déjà dans %2&#xa0;; rien n’a été ajouté</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 text (it begins with a byte-order mark); the file must be UTF-8: save it as UTF-8 and try again.</source>
-        <translation>« %1 » est un texte %2 (il commence par une marque d’ordre des octets) ; le fichier doit être en UTF-8 : enregistrez-le en UTF-8 et réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un texte %2 (il commence par une marque d’ordre des octets)&#xa0;; le fichier doit être en UTF-8&#xa0;: enregistrez-le en UTF-8 et réessayez.</translation>
     </message>
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
-        <translation>Impossible d’insérer dans le fichier « %1 » : il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
+        <translation>Impossible d’insérer dans le fichier «&#xa0;%1&#xa0;»&#xa0;: il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
     </message>
 </context>
 <context>
     <name>velmora-cli</name>
     <message>
         <source>waiting for &quot;%1&quot;, which another program is changing (--no-wait gives up at once)</source>
-        <translation>en attente de « %1 », qu’un autre programme est en train de modifier (--no-wait abandonne aussitôt)</translation>
+        <translation>en attente de «&#xa0;%1&#xa0;», qu’un autre programme est en train de modifier (--no-wait abandonne aussitôt)</translation>
     </message>
 </context>
 </TS>
