@@ -440,7 +440,7 @@ void TestTranslations::everyTextTranslated()
     QVERIFY(QFile::copy(tsFile, copy));
 
     QProcess lupdate;
-    QStringList arguments{u"-extensions"_s, u"cpp,h"_s, QStringLiteral(VELMORA_SOURCE_DIR), u"-ts"_s, copy};
+    QStringList arguments{QStringLiteral(VELMORA_SOURCE_DIR), u"-ts"_s, copy};
     arguments += QStringLiteral(VELMORA_LUPDATE_OPTIONS).split(u' ', Qt::SkipEmptyParts);
     lupdate.start(QStringLiteral(VELMORA_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(-1), qPrintable(lupdate.errorString()));
