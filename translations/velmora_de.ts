@@ -59,56 +59,166 @@
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
+    <message>
+        <source>Show Timeline</source>
+        <translation>Zeitleiste zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Authors</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Autoren</translation>
     </message>
     <message>
         <source>Poets</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Dichter</translation>
     </message>
     <message>
         <source>Playwrights</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Dramatiker</translation>
     </message>
     <message>
         <source>Musicians</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Musiker</translation>
     </message>
     <message>
         <source>Painters</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Maler</translation>
     </message>
     <message>
         <source>Photographers</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Fotografen</translation>
     </message>
     <message>
         <source>Author</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Autor</translation>
     </message>
     <message>
         <source>Poet</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Dichter</translation>
     </message>
     <message>
         <source>Playwright</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Dramatiker</translation>
     </message>
     <message>
         <source>Musician</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Musiker</translation>
     </message>
     <message>
         <source>Painter</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Maler</translation>
     </message>
     <message>
         <source>Photographer</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Fotograf</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>The picture is too large</source>
+        <translation>Das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started</source>
+        <translation>Das PDF-Dokument konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: the name must end in .png, .svg or .pdf</source>
+        <translation>%1: Der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Drawing a chart needs a QGuiApplication</source>
+        <translation>Zum Zeichnen eines Diagramms ist eine QGuiApplication nötig</translation>
+    </message>
+    <message>
+        <source>The width must be from %1 to %2 pixels</source>
+        <translation>Die Breite muss %1 bis %2 Pixel betragen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartHint</name>
+    <message>
+        <source>The chosen artist</source>
+        <translation>Der gewählte Künstler</translation>
+    </message>
+    <message>
+        <source>Years shared with %1: not known</source>
+        <translation>Gemeinsame Jahre mit %1: unbekannt</translation>
+    </message>
+    <message>
+        <source>No years shared with %1</source>
+        <translation>Keine gemeinsamen Jahre mit %1</translation>
+    </message>
+    <message>
+        <source>Years shared with %1: %2 – %3 (%4)</source>
+        <translation>Gemeinsame Jahre mit %1: %2 – %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Age in %1: not known</source>
+        <translation>Alter im Jahr %1: unbekannt</translation>
+    </message>
+    <message>
+        <source>Not yet born in %1</source>
+        <translation>Im Jahr %1 noch nicht geboren</translation>
+    </message>
+    <message>
+        <source>Not alive in %1</source>
+        <translation>Im Jahr %1 nicht mehr am Leben</translation>
+    </message>
+    <message>
+        <source>Age in %1: %2, if alive</source>
+        <translation>Alter im Jahr %1: %2, falls am Leben</translation>
+    </message>
+    <message>
+        <source>Age in %1: %2</source>
+        <translation>Alter im Jahr %1: %2</translation>
+    </message>
+    <message>
+        <source>(years not given)</source>
+        <translation>(Jahre nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>(birth year not given)</source>
+        <translation>(Geburtsjahr nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>(death year not given)</source>
+        <translation>(Todesjahr nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>The birth year is after the death year</source>
+        <translation>Das Geburtsjahr liegt nach dem Todesjahr</translation>
+    </message>
+    <message>
+        <source>Contemporaries of %1 (%2), %3</source>
+        <translation>Zeitgenossen von %1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>Artists alive in %1</source>
+        <translation>Im Jahr %1 lebende Künstler</translation>
+    </message>
+    <message>
+        <source>%1: %2 alive</source>
+        <translation>%1: %2 am Leben</translation>
+    </message>
+    <message>
+        <source>No query yet: choose an artist or show a year in the main window.</source>
+        <translation>Noch keine Abfrage: Wählen Sie im Hauptfenster einen Künstler oder zeigen Sie ein Jahr.</translation>
     </message>
 </context>
 <context>
@@ -188,6 +298,17 @@
     </message>
 </context>
 <context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Waiting for &quot;%1&quot;, which another program is changing…</source>
+        <translation>Warten auf die Datei „%1“, die ein anderes Programm gerade ändert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -245,7 +366,7 @@
     </message>
     <message>
         <source>The Programmer Formerly Known as Jovrek Orvan</source>
-        <translation>Der Programmierer, früher bekannt als Jovrek Orvan</translation>
+        <translation>Der Programmierer, vormals Jovrek Orvan</translation>
     </message>
 </context>
 <context>
@@ -256,31 +377,37 @@
     </message>
     <message>
         <source>Type</source>
+        <extracomment>Room: 40 pixels, up to the type box</extracomment>
         <translation>Art</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Room: 40 pixels, up to the name box</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <source>Year of Birth</source>
+        <extracomment>Room: 90 pixels, up to the year box</extracomment>
         <translation>Geburtsjahr</translation>
     </message>
     <message>
         <source>Year of Death</source>
+        <extracomment>Room: 90 pixels, up to the year box</extracomment>
         <translation>Todesjahr</translation>
     </message>
     <message>
         <source>&amp;Insert Record</source>
+        <extracomment>A button beside its picture. Room: 99 pixels</extracomment>
         <translation>Eintrag &amp;einfügen</translation>
     </message>
     <message>
         <source>&amp;Clear Name and Years</source>
+        <extracomment>A button beside its picture. Room: 122 pixels</extracomment>
         <translation>Name und Jahre &amp;leeren</translation>
     </message>
     <message>
         <source>Unexpected case selector in btnAddRecordClick()</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Auswahl der Art in btnAddRecordClick()</translation>
     </message>
 </context>
 <context>
@@ -291,15 +418,18 @@
     </message>
     <message>
         <source>If you find this application useful, you might want to check out my books here:</source>
+        <extracomment>Room: 401 × 41 pixels, two lines of bold 16-pixel text wrapped at blanks</extracomment>
         <translation>Wenn Ihnen dieses Programm nützt, schauen Sie sich vielleicht meine Bücher hier an:</translation>
     </message>
     <message>
         <source>and/or send your artist lists to:</source>
+        <extracomment>Room: 418 pixels, in bold 16-pixel text</extracomment>
         <translation>und/oder senden Sie Ihre Künstlerlisten an:</translation>
     </message>
     <message>
         <source>The Programmer Formerly Known as Jovrek Orvan</source>
-        <translation>Der Programmierer, früher bekannt als Jovrek Orvan</translation>
+        <extracomment>The mail link, after &quot;The Artist Formerly Known as Prince&quot;. Room: 410 pixels, in 16-pixel serif text</extracomment>
+        <translation>Der Programmierer, vormals Jovrek Orvan</translation>
     </message>
 </context>
 <context>
@@ -310,27 +440,33 @@
     </message>
     <message>
         <source>Select an artist from one of the drop-down lists OR enter a year and click the &quot;Show for Year&quot; button</source>
+        <extracomment>Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads</extracomment>
         <translation>Wählen Sie einen Künstler aus einer der Listen ODER geben Sie ein Jahr ein und klicken Sie auf „Für Jahr zeigen“</translation>
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Above the year box. Room: 179 pixels</extracomment>
         <translation>Jahr</translation>
     </message>
     <message>
         <source>&amp;Show for Year</source>
+        <extracomment>A button beside its picture. Room: 78 pixels</extracomment>
         <translation>Für Jahr &amp;zeigen</translation>
     </message>
     <message>
         <source>Add Your Own:</source>
-        <translation>Eigene hinzufügen:</translation>
+        <extracomment>Room: 92 pixels, up to the Add an Artist button</extracomment>
+        <translation>Ergänzen Sie:</translation>
     </message>
     <message>
         <source>&amp;Add an Artist</source>
-        <translation>Künstler &amp;hinzufügen</translation>
+        <extracomment>A button beside its picture. Room: 86 pixels</extracomment>
+        <translation>&amp;Neuer Künstler</translation>
     </message>
     <message>
         <source>This app rox like a hurricane!</source>
-        <translation>Dieses Programm rockt wie ein Hurrikan!</translation>
+        <extracomment>A playful boast that opens the author&apos;s books-link window; a button beside its picture. Room: 158 pixels</extracomment>
+        <translation>Die App rockt wie ein Orkan!</translation>
     </message>
     <message>
         <source>%1 results</source>
@@ -339,6 +475,60 @@
     <message>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWindow</name>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Zeitleiste exportieren</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture…</source>
+        <translation>Bild &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Everything</source>
+        <translation>&amp;Alles einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Timeline – %1</source>
+        <translation>Zeitleiste – %1</translation>
+    </message>
+    <message>
+        <source>timeline.png</source>
+        <translation>zeitleiste.png</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -440,6 +630,13 @@
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
         <translation>In die Datei „%1“ kann nicht eingefügt werden: Sie enthält ein NUL-Byte, und alles danach ginge verloren. Entfernen Sie dieses Byte zuerst mit einem Texteditor</translation>
+    </message>
+</context>
+<context>
+    <name>velmora-cli</name>
+    <message>
+        <source>waiting for &quot;%1&quot;, which another program is changing (--no-wait gives up at once)</source>
+        <translation>warten auf die Datei „%1“, die ein anderes Programm gerade ändert (--no-wait gibt sofort auf)</translation>
     </message>
 </context>
 </TS>

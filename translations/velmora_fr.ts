@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Remove Artist</source>
-        <translation>Retirer l’artiste</translation>
+        <translation>Supprimer l’artiste</translation>
     </message>
     <message>
         <source>Show Contemporaries</source>
-        <translation>Montrer les contemporains</translation>
+        <translation>Afficher les contemporains</translation>
     </message>
     <message>
         <source>Edit Artist…</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Remove Artist…</source>
-        <translation>Retirer l’artiste…</translation>
+        <translation>Supprimer l’artiste…</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Find Artist…</source>
-        <translation>Chercher un artiste…</translation>
+        <translation>Rechercher un artiste…</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -53,62 +53,172 @@
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation>Retirer %1 de %2 ?</translation>
+        <translation>Supprimer %1 de %2&#xa0;?</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation>Retirer %1</translation>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>Show Timeline</source>
+        <translation>Afficher la chronologie</translation>
     </message>
 </context>
 <context>
     <name>Category</name>
     <message>
         <source>Authors</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Écrivains</translation>
     </message>
     <message>
         <source>Poets</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Poètes</translation>
     </message>
     <message>
         <source>Playwrights</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Dramaturges</translation>
     </message>
     <message>
         <source>Musicians</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Musiciens</translation>
     </message>
     <message>
         <source>Painters</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Peintres</translation>
     </message>
     <message>
         <source>Photographers</source>
+        <extracomment>A column heading; the timeline&apos;s legend. Room: 200 pixels</extracomment>
         <translation>Photographes</translation>
     </message>
     <message>
         <source>Author</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Écrivain</translation>
     </message>
     <message>
         <source>Poet</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Poète</translation>
     </message>
     <message>
         <source>Playwright</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Dramaturge</translation>
     </message>
     <message>
         <source>Musician</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Musicien</translation>
     </message>
     <message>
         <source>Painter</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Peintre</translation>
     </message>
     <message>
         <source>Photographer</source>
+        <extracomment>A type box entry; the timeline&apos;s hints. Room: 122 pixels</extracomment>
         <translation>Photographe</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>The picture is too large</source>
+        <translation>L’image est trop grande</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started</source>
+        <translation>Le document PDF n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1: the name must end in .png, .svg or .pdf</source>
+        <translation>%1&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Drawing a chart needs a QGuiApplication</source>
+        <translation>Dessiner un graphique demande une QGuiApplication</translation>
+    </message>
+    <message>
+        <source>The width must be from %1 to %2 pixels</source>
+        <translation>La largeur doit être comprise entre %1 et %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ChartHint</name>
+    <message>
+        <source>The chosen artist</source>
+        <translation>L’artiste choisi</translation>
+    </message>
+    <message>
+        <source>Years shared with %1: not known</source>
+        <translation>Années communes avec %1&#xa0;: inconnues</translation>
+    </message>
+    <message>
+        <source>No years shared with %1</source>
+        <translation>Aucune année commune avec %1</translation>
+    </message>
+    <message>
+        <source>Years shared with %1: %2 – %3 (%4)</source>
+        <translation>Années communes avec %1&#xa0;: %2 – %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Age in %1: not known</source>
+        <translation>Âge en %1&#xa0;: inconnu</translation>
+    </message>
+    <message>
+        <source>Not yet born in %1</source>
+        <translation>Pas encore né en %1</translation>
+    </message>
+    <message>
+        <source>Not alive in %1</source>
+        <translation>Plus en vie en %1</translation>
+    </message>
+    <message>
+        <source>Age in %1: %2, if alive</source>
+        <translation>Âge en %1&#xa0;: %2, si en vie</translation>
+    </message>
+    <message>
+        <source>Age in %1: %2</source>
+        <translation>Âge en %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>(years not given)</source>
+        <translation>(années non indiquées)</translation>
+    </message>
+    <message>
+        <source>(birth year not given)</source>
+        <translation>(année de naissance non indiquée)</translation>
+    </message>
+    <message>
+        <source>(death year not given)</source>
+        <translation>(année de décès non indiquée)</translation>
+    </message>
+    <message>
+        <source>The birth year is after the death year</source>
+        <translation>L’année de naissance suit l’année de décès</translation>
+    </message>
+    <message>
+        <source>Contemporaries of %1 (%2), %3</source>
+        <translation>Contemporains de %1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>Artists alive in %1</source>
+        <translation>Artistes en vie en %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 alive</source>
+        <translation>%1&#xa0;: %2 en vie</translation>
+    </message>
+    <message>
+        <source>No query yet: choose an artist or show a year in the main window.</source>
+        <translation>Aucune recherche pour l’instant&#xa0;: choisissez un artiste ou une année dans la fenêtre principale.</translation>
     </message>
 </context>
 <context>
@@ -119,7 +229,7 @@
     </message>
     <message>
         <source>&amp;Type</source>
-        <translation>&amp;Catégorie</translation>
+        <translation>&amp;Type</translation>
     </message>
     <message>
         <source>&amp;Name</source>
@@ -127,22 +237,22 @@
     </message>
     <message>
         <source>Year of &amp;Birth</source>
-        <translation>Année de &amp;naissance</translation>
+        <translation>&amp;Année de naissance</translation>
     </message>
     <message>
         <source>Year of &amp;Death</source>
-        <translation>Année de &amp;mort</translation>
+        <translation>Année de &amp;décès</translation>
     </message>
     <message>
         <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
-        <translation>L’année de mort (%1) précède l’année de naissance (%2).</translation>
+        <translation>L’année de décès (%1) précède l’année de naissance (%2).</translation>
     </message>
 </context>
 <context>
     <name>FindArtistForm</name>
     <message>
         <source>Find Artist</source>
-        <translation>Chercher un artiste</translation>
+        <translation>Rechercher un artiste</translation>
     </message>
     <message>
         <source>Any part of a name</source>
@@ -157,11 +267,11 @@
     <name>ListEdit</name>
     <message>
         <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>
-        <translation>La fiche « %1 » n’est plus dans « %2 »</translation>
+        <translation>La fiche «&#xa0;%1&#xa0;» n’est plus dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed by another program since Velmora wrote it; nothing was changed</source>
-        <translation>« %1 » a été modifié par un autre programme depuis que Velmora l’a écrit ; rien n’a été changé</translation>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis que Velmora l’a écrit&#xa0;; rien n’a été changé</translation>
     </message>
 </context>
 <context>
@@ -188,6 +298,17 @@
     </message>
 </context>
 <context>
+    <name>LockWaitDialog</name>
+    <message>
+        <source>Waiting for &quot;%1&quot;, which another program is changing…</source>
+        <translation>En attente de «&#xa0;%1&#xa0;», qu’un autre programme est en train de modifier…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -202,11 +323,11 @@
     <name>ResultListModel</name>
     <message>
         <source>The birth year is after the death year</source>
-        <translation>L’année de naissance suit l’année de mort</translation>
+        <translation>L’année de naissance suit l’année de décès</translation>
     </message>
     <message>
         <source>Age in %1: %2</source>
-        <translation>Âge en %1 : %2</translation>
+        <translation>Âge en %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No shared years</source>
@@ -214,7 +335,7 @@
     </message>
     <message>
         <source>Shared years: %1–%2 (%3)</source>
-        <translation>Années communes : %1–%2 (%3)</translation>
+        <translation>Années communes&#xa0;: %1–%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -233,11 +354,11 @@
     </message>
     <message>
         <source>Licence: %1</source>
-        <translation>Licence : %1</translation>
+        <translation>Licence&#xa0;: %1</translation>
     </message>
     <message>
         <source>The artist lists are in this folder:</source>
-        <translation>Les listes d’artistes sont dans ce dossier :</translation>
+        <translation>Les listes d’artistes sont dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
@@ -245,7 +366,7 @@
     </message>
     <message>
         <source>The Programmer Formerly Known as Jovrek Orvan</source>
-        <translation>Le programmeur autrefois connu sous le nom de Jovrek Orvan</translation>
+        <translation>Le programmeur autrefois appelé Jovrek Orvan</translation>
     </message>
 </context>
 <context>
@@ -256,31 +377,37 @@
     </message>
     <message>
         <source>Type</source>
-        <translation>Catégorie</translation>
+        <extracomment>Room: 40 pixels, up to the type box</extracomment>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Room: 40 pixels, up to the name box</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Year of Birth</source>
-        <translation>Année de naissance</translation>
+        <extracomment>Room: 90 pixels, up to the year box</extracomment>
+        <translation>Naissance</translation>
     </message>
     <message>
         <source>Year of Death</source>
-        <translation>Année de mort</translation>
+        <extracomment>Room: 90 pixels, up to the year box</extracomment>
+        <translation>Décès</translation>
     </message>
     <message>
         <source>&amp;Insert Record</source>
+        <extracomment>A button beside its picture. Room: 99 pixels</extracomment>
         <translation>&amp;Insérer la fiche</translation>
     </message>
     <message>
         <source>&amp;Clear Name and Years</source>
+        <extracomment>A button beside its picture. Room: 122 pixels</extracomment>
         <translation>&amp;Effacer nom et années</translation>
     </message>
     <message>
         <source>Unexpected case selector in btnAddRecordClick()</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de type inattendu dans btnAddRecordClick()</translation>
     </message>
 </context>
 <context>
@@ -291,54 +418,117 @@
     </message>
     <message>
         <source>If you find this application useful, you might want to check out my books here:</source>
-        <translation>Si ce programme vous est utile, vous aimerez peut-être mes livres, ici :</translation>
+        <extracomment>Room: 401 × 41 pixels, two lines of bold 16-pixel text wrapped at blanks</extracomment>
+        <translation>Si ce programme vous est utile, jetez donc un œil à mes livres, ici&#xa0;:</translation>
     </message>
     <message>
         <source>and/or send your artist lists to:</source>
-        <translation>et/ou envoyez vos listes d’artistes à :</translation>
+        <extracomment>Room: 418 pixels, in bold 16-pixel text</extracomment>
+        <translation>et/ou envoyez vos listes d’artistes à&#xa0;:</translation>
     </message>
     <message>
         <source>The Programmer Formerly Known as Jovrek Orvan</source>
-        <translation>Le programmeur autrefois connu sous le nom de Jovrek Orvan</translation>
+        <extracomment>The mail link, after &quot;The Artist Formerly Known as Prince&quot;. Room: 410 pixels, in 16-pixel serif text</extracomment>
+        <translation>Le programmeur autrefois appelé Jovrek Orvan</translation>
     </message>
 </context>
 <context>
     <name>TfContemporaries</name>
     <message>
         <source>&quot;Velmora&quot; by Tamsorel (&quot;Jovrek&quot; Orvan Telmis)</source>
-        <translation>« Velmora » par Tamsorel (« Jovrek » Orvan Telmis)</translation>
+        <translation>«&#xa0;Velmora&#xa0;» par Tamsorel («&#xa0;Jovrek&#xa0;» Orvan Telmis)</translation>
     </message>
     <message>
         <source>Select an artist from one of the drop-down lists OR enter a year and click the &quot;Show for Year&quot; button</source>
-        <translation>Choisissez un artiste dans une des listes OU saisissez une année et cliquez sur « Voir l’année »</translation>
+        <extracomment>Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads</extracomment>
+        <translation>Choisissez un artiste dans une des listes OU saisissez une année et cliquez sur «&#xa0;Voir l’année&#xa0;»</translation>
     </message>
     <message>
         <source>Year</source>
+        <extracomment>Above the year box. Room: 179 pixels</extracomment>
         <translation>Année</translation>
     </message>
     <message>
         <source>&amp;Show for Year</source>
+        <extracomment>A button beside its picture. Room: 78 pixels</extracomment>
         <translation>&amp;Voir l’année</translation>
     </message>
     <message>
         <source>Add Your Own:</source>
-        <translation>Ajoutez les vôtres :</translation>
+        <extracomment>Room: 92 pixels, up to the Add an Artist button</extracomment>
+        <translation>Ajoutez-en&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add an Artist</source>
+        <extracomment>A button beside its picture. Room: 86 pixels</extracomment>
         <translation>&amp;Ajouter un artiste</translation>
     </message>
     <message>
         <source>This app rox like a hurricane!</source>
-        <translation>Ce programme déménage comme un ouragan !</translation>
+        <extracomment>A playful boast that opens the author&apos;s books-link window; a button beside its picture. Room: 158 pixels</extracomment>
+        <translation>Ça rocke comme un ouragan&#xa0;!</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation>Résultats : %1</translation>
+        <translation>Résultats&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineView</name>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineWindow</name>
+    <message>
+        <source>Export Timeline</source>
+        <translation>Exporter la chronologie</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture…</source>
+        <translation>&amp;Exporter l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Everything</source>
+        <translation>&amp;Tout afficher</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Timeline – %1</source>
+        <translation>Chronologie – %1</translation>
+    </message>
+    <message>
+        <source>timeline.png</source>
+        <translation>chronologie.png</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -352,19 +542,19 @@
     <name>VelmoraApplication</name>
     <message>
         <source>Velmora could not copy the sample lists into its data folder:</source>
-        <translation>Velmora n’a pas pu copier les listes d’exemple dans son dossier de données :</translation>
+        <translation>Velmora n’a pas pu copier les listes d’exemple dans son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora could not create its data folder:</source>
-        <translation>Velmora n’a pas pu créer son dossier de données :</translation>
+        <translation>Velmora n’a pas pu créer son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora could not open its data folder:</source>
-        <translation>Velmora n’a pas pu ouvrir son dossier de données :</translation>
+        <translation>Velmora n’a pas pu ouvrir son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora cannot use its data folder:</source>
-        <translation>Velmora ne peut pas utiliser son dossier de données :</translation>
+        <translation>Velmora ne peut pas utiliser son dossier de données&#xa0;:</translation>
     </message>
     <message>
         <source>It is not a folder</source>
@@ -372,26 +562,26 @@
     </message>
     <message>
         <source>It is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation>C’est un lien symbolique vers « %1 », qui n’existe pas</translation>
+        <translation>C’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Velmora works in &quot;%1&quot; instead.</source>
-        <translation>Velmora travaille à la place dans « %1 ».</translation>
+        <translation>Velmora travaille à la place dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>VelmoraConst</name>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
@@ -399,7 +589,7 @@
     </message>
     <message>
         <source>You must enter a name, a birth year, and a death year.</source>
-        <translation>Vous devez saisir un nom, une année de naissance et une année de mort.</translation>
+        <translation>Vous devez saisir un nom, une année de naissance et une année de décès.</translation>
     </message>
     <message>
         <source>A name cannot contain a semicolon or a line break.</source>
@@ -419,11 +609,11 @@
     </message>
     <message>
         <source>The Year of Death must be a whole number, such as 1750 or -740.</source>
-        <translation>L’année de mort doit être un nombre entier, comme 1750 ou -740.</translation>
+        <translation>L’année de décès doit être un nombre entier, comme 1750 ou -740.</translation>
     </message>
     <message>
         <source>The Year of Death cannot be before the Year of Birth.</source>
-        <translation>L’année de mort ne peut pas précéder l’année de naissance.</translation>
+        <translation>L’année de décès ne peut pas précéder l’année de naissance.</translation>
     </message>
     <message>
         <source>Record for %1 successfully inserted</source>
@@ -431,15 +621,22 @@
     </message>
     <message>
         <source>Record for %1 already in %2; nothing added</source>
-        <translation>La fiche de %1 est déjà dans %2 ; rien n’a été ajouté</translation>
+        <translation>La fiche de %1 est déjà dans %2&#xa0;; rien n’a été ajouté</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 text (it begins with a byte-order mark); the file must be UTF-8: save it as UTF-8 and try again.</source>
-        <translation>« %1 » est un texte %2 (il commence par une marque d’ordre des octets) ; le fichier doit être en UTF-8 : enregistrez-le en UTF-8 et réessayez.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un texte %2 (il commence par une marque d’ordre des octets)&#xa0;; le fichier doit être en UTF-8&#xa0;: enregistrez-le en UTF-8 et réessayez.</translation>
     </message>
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
-        <translation>Impossible d’insérer dans le fichier « %1 » : il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
+        <translation>Impossible d’insérer dans le fichier «&#xa0;%1&#xa0;»&#xa0;: il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
+    </message>
+</context>
+<context>
+    <name>velmora-cli</name>
+    <message>
+        <source>waiting for &quot;%1&quot;, which another program is changing (--no-wait gives up at once)</source>
+        <translation>en attente de «&#xa0;%1&#xa0;», qu’un autre programme est en train de modifier (--no-wait abandonne aussitôt)</translation>
     </message>
 </context>
 </TS>

@@ -26,10 +26,11 @@ constexpr int ScreenDpi = 96;
 constexpr qreal PointsPerInch = 72;
 constexpr qreal MinPlotHeight = 120;
 
-QString tr(const char *text)
+// The messages' translation context, where lupdate finds it.
+struct Text
 {
-    return QCoreApplication::translate("ChartExport", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ChartExport)
+};
 
 void fail(QString *error, const QString &message)
 {
@@ -41,7 +42,7 @@ bool paintPng(const ChartLayout &layout, QIODevice &device, qreal scale, QString
 {
     QImage image((layout.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        fail(error, tr("The picture is too large"));
+        fail(error, Text::tr("The picture is too large"));
         return false;
     }
     image.setDevicePixelRatio(scale);
@@ -86,7 +87,7 @@ bool paintPdf(const ChartLayout &layout, QIODevice &device, QString *error)
     writer.setPageMargins(QMarginsF());
     QPainter painter;
     if (!painter.begin(&writer)) {
-        fail(error, tr("The PDF could not be started"));
+        fail(error, Text::tr("The PDF could not be started"));
         return false;
     }
     paintChart(painter, layout);
@@ -130,11 +131,11 @@ bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF 
 {
     const ChartFormat format = chartFormatOf(fileName);
     if (format == ChartFormat::Unknown) {
-        fail(error, tr("%1: the name must end in .png, .svg or .pdf").arg(fileName));
+        fail(error, Text::tr("%1: the name must end in .png, .svg or .pdf").arg(fileName));
         return false;
     }
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        fail(error, tr("Drawing a chart needs a QGuiApplication"));
+        fail(error, Text::tr("Drawing a chart needs a QGuiApplication"));
         return false;
     }
     const ChartLayout layout(model, viewport, size, exportOptions());
@@ -164,7 +165,7 @@ bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF 
 bool exportChart(const TimelineAnswer &answer, const QString &fileName, int widthPixels, QString *error)
 {
     if (widthPixels < MinWidth || widthPixels > MaxSide) {
-        fail(error, tr("The width must be from %1 to %2 pixels").arg(MinWidth).arg(MaxSide));
+        fail(error, Text::tr("The width must be from %1 to %2 pixels").arg(MinWidth).arg(MaxSide));
         return false;
     }
     const ChartModel model(answer);

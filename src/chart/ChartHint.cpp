@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartHint.h"
 
+#include "CategoryTexts.h"
 #include "ListEncoding.h"
 #include "RecordFormat.h"
 
@@ -8,49 +9,49 @@
 
 namespace {
 
-QString tr(const char *text)
+// The hints' translation context, where lupdate finds it.
+struct Text
 {
-    return QCoreApplication::translate("ChartHint", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ChartHint)
+};
 
 QString storedYear(QByteArrayView text)
 {
     return text.isEmpty() ? QStringLiteral("?") : decodeListText(text);
 }
 
-QString typeWord(ArtistCategory category)
-{
-    return QCoreApplication::translate("ArtistCategory", categoryInfo(category).typeWord);
-}
-
 QString sharedYearsText(const ChartModel &model, const ChartRow &row, int rowIndex)
 {
     if (rowIndex == model.artistRow())
-        return tr("The chosen artist");
+        return Text::tr("The chosen artist");
     const ResultLine &artist = model.answer().artist;
     const std::optional<qint32> from = parseYear(artist.birth());
     const std::optional<qint32> to = parseYear(artist.death());
     const QString artistName = decodeListTextPrefix(artist.name(), MaxNameBytes);
     if (!row.birth || !row.death || !from || !to)
-        return tr("Years shared with %1: not known").arg(artistName);
+        return Text::tr("Years shared with %1: not known").arg(artistName);
     const qint64 first = qMax(*row.birth, *from);
     const qint64 last = qMin(*row.death, *to);
     if (first > last)
-        return tr("No years shared with %1").arg(artistName);
-    return tr("Years shared with %1: %2 \u2013 %3 (%4)").arg(artistName).arg(first).arg(last).arg(last - first + 1);
+        return Text::tr("No years shared with %1").arg(artistName);
+    return Text::tr("Years shared with %1: %2 \u2013 %3 (%4)")
+        .arg(artistName)
+        .arg(first)
+        .arg(last)
+        .arg(last - first + 1);
 }
 
 QString ageText(const ChartRow &row, qint64 year)
 {
     if (!row.birth)
-        return tr("Age in %1: not known").arg(year);
+        return Text::tr("Age in %1: not known").arg(year);
     if (year < *row.birth)
-        return tr("Not yet born in %1").arg(year);
+        return Text::tr("Not yet born in %1").arg(year);
     if (row.death && year > *row.death)
-        return tr("Not alive in %1").arg(year);
+        return Text::tr("Not alive in %1").arg(year);
     if (!row.death)
-        return tr("Age in %1: %2, if alive").arg(year).arg(year - *row.birth);
-    return tr("Age in %1: %2").arg(year).arg(year - *row.birth);
+        return Text::tr("Age in %1: %2, if alive").arg(year).arg(year - *row.birth);
+    return Text::tr("Age in %1: %2").arg(year).arg(year - *row.birth);
 }
 
 } // namespace
@@ -63,20 +64,20 @@ QString yearsText(const ResultLine &line)
     const bool deathGiven = parseYear(line.death()).has_value();
     QString text = storedYear(line.birth()) + QStringLiteral(" \u2013 ") + storedYear(line.death());
     if (!birthGiven && !deathGiven)
-        text += u' ' + tr("(years not given)");
+        text += u' ' + Text::tr("(years not given)");
     else if (!birthGiven)
-        text += u' ' + tr("(birth year not given)");
+        text += u' ' + Text::tr("(birth year not given)");
     else if (!deathGiven)
-        text += u' ' + tr("(death year not given)");
+        text += u' ' + Text::tr("(death year not given)");
     return text;
 }
 
 QString hint(const ChartModel &model, const ChartRow &row, std::optional<qint64> cursorYear)
 {
     const int rowIndex = int(&row - model.rows().data());
-    QStringList lines{row.name, typeWord(row.category) + QStringLiteral(", ") + yearsText(model.line(row))};
+    QStringList lines{row.name, categoryTypeWord(row.category) + QStringLiteral(", ") + yearsText(model.line(row))};
     if (row.birth && row.death && *row.birth > *row.death)
-        lines.append(tr("The birth year is after the death year"));
+        lines.append(Text::tr("The birth year is after the death year"));
     if (model.answer().query == TimelineQuery::Artist)
         lines.append(sharedYearsText(model, row, rowIndex));
     if (cursorYear)
@@ -89,11 +90,11 @@ QString title(const ChartModel &model)
     const TimelineAnswer &answer = model.answer();
     switch (answer.query) {
     case TimelineQuery::Artist:
-        return tr("Contemporaries of %1 (%2), %3")
+        return Text::tr("Contemporaries of %1 (%2), %3")
             .arg(decodeListTextPrefix(answer.artist.name(), MaxNameBytes), yearsText(answer.artist),
-                 typeWord(answer.artistCategory));
+                 categoryTypeWord(answer.artistCategory));
     case TimelineQuery::Year:
-        return tr("Artists alive in %1").arg(answer.span.toYear);
+        return Text::tr("Artists alive in %1").arg(answer.span.toYear);
     case TimelineQuery::None:
         break;
     }
@@ -102,18 +103,17 @@ QString title(const ChartModel &model)
 
 QString legendText(const ChartModel &model, ArtistCategory category)
 {
-    return QCoreApplication::translate("ArtistCategory", categoryInfo(category).caption) + QStringLiteral(" (")
-        + QString::number(model.count(category)) + u')';
+    return categoryHeading(category) + QStringLiteral(" (") + QString::number(model.count(category)) + u')';
 }
 
 QString cursorText(qint64 year, int alive)
 {
-    return tr("%1: %2 alive").arg(year).arg(alive);
+    return Text::tr("%1: %2 alive").arg(year).arg(alive);
 }
 
 QString noQueryText()
 {
-    return tr("No query yet: choose an artist or show a year in the main window.");
+    return Text::tr("No query yet: choose an artist or show a year in the main window.");
 }
 
 QString shownText(QString text)

@@ -20,6 +20,7 @@ TfAddPerson::TfAddPerson()
 {
     setObjectName(QStringLiteral("fAddPerson"));
 
+    //: Room: 40 pixels, up to the type box
     Label1 = makeLabel(this, "Label1", tr("Type"), {16, 16});
     cmbxType = new ArtistSelector(this);
     cmbxType->setObjectName(QStringLiteral("cmbxType"));
@@ -27,8 +28,11 @@ TfAddPerson::TfAddPerson()
     cmbxType->setAccessibleName(Label1->text());
     Label1->setBuddy(cmbxType);
 
+    //: Room: 40 pixels, up to the name box
     Label2 = makeLabel(this, "Label2", tr("Name"), {16, 56});
+    //: Room: 90 pixels, up to the year box
     Label3 = makeLabel(this, "Label3", tr("Year of Birth"), {16, 96});
+    //: Room: 90 pixels, up to the year box
     Label4 = makeLabel(this, "Label4", tr("Year of Death"), {16, 136});
     const auto edit = [this](const char *name, const QRect &geometry, QLabel *label) {
         auto *box = new QLineEdit(this);
@@ -45,8 +49,10 @@ TfAddPerson::TfAddPerson()
     edtBirthYear->installEventFilter(yearKeys);
     edtDeathYear->installEventFilter(yearKeys);
 
+    //: A button beside its picture. Room: 99 pixels
     btnAddRecord = makeButton(this, "btnAddRecord", tr("&Insert Record"), {16, 172, 121, 25},
                               QStringLiteral(":/pictures/add-artist.svg"));
+    //: A button beside its picture. Room: 122 pixels
     btnClearNameAndYears = makeButton(this, "btnClearNameAndYears", tr("&Clear Name and Years"), {16, 221, 144, 25},
                                       QStringLiteral(":/pictures/pencil.svg"));
     connect(btnAddRecord, &QPushButton::clicked, this, &TfAddPerson::btnAddRecordClick);

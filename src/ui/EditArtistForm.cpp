@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditArtistForm.h"
 
+#include "CategoryTexts.h"
 #include "ListEncoding.h"
 #include "MessageBox.h"
 #include "RecordCheck.h"
@@ -35,7 +36,7 @@ EditArtistForm::EditArtistForm(ArtistCategory category, QByteArrayView line, QWi
     setObjectName(QStringLiteral("fEditArtist"));
     setWindowTitle(tr("Edit Artist"));
     for (const ArtistCategory each : AllCategories)
-        m_type->addItem(tr(categoryInfo(each).typeWord));
+        m_type->addItem(categoryTypeWord(each));
     m_type->setCurrentIndex(categoryIndex(category));
     m_type->setObjectName(QStringLiteral("cmbxType"));
     m_name->setObjectName(QStringLiteral("edtName"));

@@ -25,7 +25,11 @@ Translations::Translations(const QLocale &locale)
             break;
         }
     }
-    if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    // Qt's own buttons and dialogs in the language Velmora found for the locale, never in another
+    // beside English texts: qtbase of qt6-translations-l10n, where installed.
+    if (m_program.isEmpty())
+        return;
+    if (m_qt.load(QLocale(m_program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
 }

@@ -5,8 +5,9 @@
 
 class QLocale;
 
-// The program's texts in the locale's language, and Qt's own where installed; English where a
-// text has no translation. Installed into the application while this lives.
+// The program's texts in the locale's language, and Qt's own in the same language where
+// installed; English where a text or the language has no translation. Installed into the
+// application while this lives.
 class Translations final
 {
 public:

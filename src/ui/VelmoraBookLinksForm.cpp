@@ -43,13 +43,16 @@ TfBooksLink::TfBooksLink()
 {
     setObjectName(QStringLiteral("fBooksLink"));
 
+    //: Room: 401 × 41 pixels, two lines of bold 16-pixel text wrapped at blanks
     Label1 = makeHeading(
         this, "Label1", tr("If you find this application useful, you might want to check out my books here:"), {8, 13});
     Label1->setWordWrap(true);
     Label1->setFixedSize(401, 41);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblBooksLink = makeLink(this, "lblBooksLink", QStringLiteral(VELMORA_BOOKSTORE_URL), {106, 59});
+    //: Room: 418 pixels, in bold 16-pixel text
     Label2 = makeHeading(this, "Label2", tr("and/or send your artist lists to:"), {8, 89});
+    //: The mail link, after "The Artist Formerly Known as Prince". Room: 410 pixels, in 16-pixel serif text
     lblEmail = makeLink(this, "lblEmail", tr("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
     lblBooksLink->installEventFilter(this);
     lblEmail->installEventFilter(this);

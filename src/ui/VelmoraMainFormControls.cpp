@@ -50,6 +50,7 @@ void TfContemporaries::createControls()
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(220, 8, 190, 67);
 
+    //: Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads
     Label2 = makeLabel(this, "Label2",
                        tr("Select an artist from one of the drop-down lists OR enter a year and click "
                           "the \"Show for Year\" button"),
@@ -59,6 +60,7 @@ void TfContemporaries::createControls()
     Label2->setFixedSize(197, 65);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    //: Above the year box. Room: 179 pixels
     Label1 = makeLabel(this, "Label1", tr("Year"), {229, 17});
     edtYear = new QLineEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
@@ -69,12 +71,16 @@ void TfContemporaries::createControls()
     edtYear->installEventFilter(this);
     Label1->setBuddy(edtYear);
 
+    //: A button beside its picture. Room: 78 pixels
     btnCheckYear = makeButton(this, "btnCheckYear", tr("&Show for Year"), {304, 32, 100, 25},
                               QStringLiteral(":/pictures/show-year.svg"));
+    //: Room: 92 pixels, up to the Add an Artist button
     Label3 = makeLabel(this, "Label3", tr("Add Your Own:"), {425, 12});
     setTextTone(Label3, Navy);
+    //: A button beside its picture. Room: 86 pixels
     btnAddPerson = makeButton(this, "btnAddPerson", tr("&Add an Artist"), {517, 9, 108, 25},
                               QStringLiteral(":/pictures/add-artist.svg"));
+    //: A playful boast that opens the author's books-link window; a button beside its picture. Room: 158 pixels
     btnThisAppRox = makeButton(this, "btnThisAppRox", tr("This app rox like a hurricane!"), {444, 48, 180, 25},
                                QStringLiteral(":/pictures/jewel.svg"));
     connect(btnCheckYear, &QPushButton::clicked, this, &TfContemporaries::btnCheckYearClick);

@@ -100,8 +100,9 @@ void TestStartup::launchProblemReported_data()
     QTest::newRow("not entered, French") << french << "enter"
                                          << "/locked/velmora"
                                          << ""
-                                         << "Velmora n’a pas pu ouvrir son dossier de données :\n"
-                                            "« /locked/velmora »\nVelmora travaille à la place dans « {here} ».";
+                                         << "Velmora n’a pas pu ouvrir son dossier de données\u00a0:\n"
+                                            "«\u00a0/locked/velmora\u00a0»\nVelmora travaille à la place dans "
+                                            "«\u00a0{here}\u00a0».";
     QTest::newRow("a file") << english << "not-folder"
                             << "/home/a/velmora"
                             << ""

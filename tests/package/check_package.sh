@@ -48,6 +48,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6core6 qt6-qpa-plugins; do
     [[ $depends == *$package* ]] || fail "Depends lacks $package: $depends"
 done
+# German and French, Qt's own dialog words among them.
+for language in de fr; do
+    [ -f "$root/usr/share/velmora/translations/velmora_$language.qm" ] || fail "velmora_$language.qm is missing"
+done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
 # Debian wraps the description for display; it must come in lines of at most 80 characters.
 dpkg-deb -f "$deb" Description | awk 'length > 80 { bad = 1 } END { exit bad }' || fail "a description line is too long"
 
