@@ -51,6 +51,9 @@ TfBooksLink::TfBooksLink()
     lblBooksLink = makeLink(this, "lblBooksLink", QStringLiteral(VELMORA_BOOKSTORE_URL), {106, 59});
     Label2 = makeHeading(this, "Label2", tr("and/or send your artist lists to:"), {8, 89});
     lblEmail = makeLink(this, "lblEmail", tr("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
+    // A screen reader reads a window's sentences as it opens but skips a one-word text, the
+    // address; the sentence that leads to it carries it for the screen reader.
+    Label1->setAccessibleName(Label1->text() + u' ' + lblBooksLink->text());
     lblBooksLink->installEventFilter(this);
     lblEmail->installEventFilter(this);
 

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AccessibleFocusItem.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The current thing of a widget as a screen reader sees it: its text as the name, never changed.
+class FocusItemInterface final : public QAccessibleInterface
+{
+public:
+    FocusItemInterface(QWidget *owner, QString text, QAccessible::Role role, const QRect &area)
+        : m_owner(owner)
+        , m_text(std::move(text))
+        , m_role(role)
+        , m_area(area)
+    {
+    }
+
+    bool isValid() const override { return !m_owner.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_owner.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return m_role; }
+
+    QRect rect() const override
+    {
+        if (!m_owner)
+            return {};
+        const QRect area = m_area.isEmpty() ? m_owner->rect() : m_area;
+        return {m_owner->mapToGlobal(area.topLeft()), area.size()};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = true;
+        state.focused = m_owner && m_owner->hasFocus();
+        state.invisible = !m_owner || !m_owner->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+    QString m_text;
+    QAccessible::Role m_role;
+    QRect m_area;
+};
+
+AccessibleFocusItem::Recorder &recorder()
+{
+    static AccessibleFocusItem::Recorder recorder;
+    return recorder;
+}
+
+} // namespace
+
+AccessibleFocusItem::AccessibleFocusItem(QWidget *widget)
+    : QObject(widget)
+    , m_widget(widget)
+{
+    setObjectName(QStringLiteral("qt_velmora_focus_item"));
+}
+
+AccessibleFocusItem::~AccessibleFocusItem()
+{
+    clear();
+}
+
+AccessibleFocusItem *AccessibleFocusItem::of(QWidget *widget)
+{
+    auto *item = widget->findChild<AccessibleFocusItem *>(QString(), Qt::FindDirectChildrenOnly);
+    return item ? item : new AccessibleFocusItem(widget);
+}
+
+QAccessibleInterface *AccessibleFocusItem::current() const
+{
+    return m_current ? QAccessible::accessibleInterface(m_current) : nullptr;
+}
+
+void AccessibleFocusItem::show(const QString &text, QAccessible::Role role, const QRect &area)
+{
+    // The new object first: an identifier set free now would be handed out again at once, and the
+    // screen reader would take the new object for the old one.
+    const QAccessible::Id previous = m_current;
+    auto *item = new FocusItemInterface(m_widget, text, role, area);
+    m_current = QAccessible::registerAccessibleInterface(item);
+    if (m_widget->hasFocus()) {
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        if (recorder())
+            recorder()(item);
+    }
+    if (previous && QAccessible::accessibleInterface(previous))
+        QAccessible::deleteAccessibleInterface(previous);
+}
+
+void AccessibleFocusItem::clear()
+{
+    if (m_current && QAccessible::accessibleInterface(m_current))
+        QAccessible::deleteAccessibleInterface(m_current);
+    m_current = 0;
+}
+
+void AccessibleFocusItem::setRecorder(Recorder recorder)
+{
+    ::recorder() = std::move(recorder);
+}
