@@ -4,6 +4,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 namespace {
 
 // The current thing of a widget as a screen reader sees it: its text as the name, never changed.
@@ -29,6 +31,8 @@ public:
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
     void setText(QAccessible::Text, const QString &) override {}
     QAccessible::Role role() const override { return m_role; }
+    // Only the newest item of a widget is its child and can have the focus.
+    void retire() { m_retired = true; }
 
     QRect rect() const override
     {
@@ -44,7 +48,7 @@ public:
         state.focusable = true;
         state.selectable = true;
         state.selected = true;
-        state.focused = m_owner && m_owner->hasFocus();
+        state.focused = !m_retired && m_owner && m_owner->hasFocus();
         state.invisible = !m_owner || !m_owner->isVisible();
         return state;
     }
@@ -54,7 +58,14 @@ private:
     QString m_text;
     QAccessible::Role m_role;
     QRect m_area;
+    bool m_retired = false;
 };
+
+void deleteItem(QAccessible::Id id)
+{
+    if (id && QAccessible::accessibleInterface(id))
+        QAccessible::deleteAccessibleInterface(id);
+}
 
 AccessibleFocusItem::Recorder &recorder()
 {
@@ -90,25 +101,28 @@ QAccessibleInterface *AccessibleFocusItem::current() const
 void AccessibleFocusItem::show(const QString &text, QAccessible::Role role, const QRect &area)
 {
     // The new object first: an identifier set free now would be handed out again at once, and the
-    // screen reader would take the new object for the old one.
-    const QAccessible::Id previous = m_current;
+    // screen reader would take the new object for the old one. The one it is leaving stays until
+    // the next change, as the screen reader reads it after the event: gone, it would make the
+    // screen reader present the whole window again.
+    if (auto *leaving = static_cast<FocusItemInterface *>(current()))
+        leaving->retire();
     auto *item = new FocusItemInterface(m_widget, text, role, area);
+    const QAccessible::Id gone = m_previous;
+    m_previous = m_current;
     m_current = QAccessible::registerAccessibleInterface(item);
+    deleteItem(gone);
     if (m_widget->hasFocus()) {
         QAccessibleEvent event(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
         if (recorder())
             recorder()(item);
     }
-    if (previous && QAccessible::accessibleInterface(previous))
-        QAccessible::deleteAccessibleInterface(previous);
 }
 
 void AccessibleFocusItem::clear()
 {
-    if (m_current && QAccessible::accessibleInterface(m_current))
-        QAccessible::deleteAccessibleInterface(m_current);
-    m_current = 0;
+    deleteItem(std::exchange(m_previous, 0));
+    deleteItem(std::exchange(m_current, 0));
 }
 
 void AccessibleFocusItem::setRecorder(Recorder recorder)

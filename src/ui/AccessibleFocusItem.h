@@ -42,4 +42,5 @@ private:
 
     QWidget *m_widget;
     QAccessible::Id m_current = 0;
+    QAccessible::Id m_previous = 0;
 };

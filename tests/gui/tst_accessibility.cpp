@@ -70,6 +70,8 @@ QStringList treeProblems(QWidget *window)
     QStringList problems;
     if (top->role() != QAccessible::Window && top->role() != QAccessible::Dialog)
         problems.append(QStringLiteral("the window's role is %1").arg(int(top->role())));
+    if (top->text(QAccessible::Name).trimmed().isEmpty())
+        problems.append(QStringLiteral("the window has no name"));
     collectProblems(top, problems);
     return problems;
 }
@@ -249,15 +251,20 @@ void TestAccessibility::editTypeBoxSaysItsEntry()
     QVERIFY(moves.names.isEmpty());
     type->setFocus();
     QTRY_VERIFY(type->hasFocus());
-    QTest::keyClick(type, Qt::Key_Down);
-    QTest::keyClick(type, Qt::Key_Down);
-    QCOMPARE(moves.names, (QStringList{QStringLiteral("Poet"), QStringLiteral("Playwright")}));
-    QVERIFY(moves.ids[0] != moves.ids[1]); // a new object, or the screen reader hears nothing
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(type, Qt::Key_Down);
+    QCOMPARE(moves.names, (QStringList{QStringLiteral("Poet"), QStringLiteral("Playwright"), QStringLiteral("Musician")}));
+    // Each a new object, or the screen reader hears nothing.
+    QCOMPARE(std::set(moves.ids.begin(), moves.ids.end()).size(), std::size_t(3));
     QAccessibleInterface *focused = box->focusChild();
     QVERIFY(focused && focused->state().focused);
-    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Playwright"));
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Musician"));
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Type"));
-    QVERIFY(!QAccessible::accessibleInterface(moves.ids[0])); // the old one is gone
+    // The one just left is still there for the screen reader to read, no longer focused; the one
+    // before is gone.
+    QAccessibleInterface *left = QAccessible::accessibleInterface(moves.ids[1]);
+    QVERIFY(left && !left->state().focused);
+    QVERIFY(!QAccessible::accessibleInterface(moves.ids[0]));
 }
 
 void TestAccessibility::timelineSpeaksWhereTheKeysGo_data()
