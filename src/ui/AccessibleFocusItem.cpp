@@ -98,6 +98,8 @@ QAccessibleInterface *AccessibleFocusItem::current() const
     return m_current ? QAccessible::accessibleInterface(m_current) : nullptr;
 }
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): Qt's cache owns what it registers; the
+// next show(), clear() and the destructor delete it from there.
 void AccessibleFocusItem::show(const QString &text, QAccessible::Role role, const QRect &area)
 {
     // The new object first: an identifier set free now would be handed out again at once, and the
@@ -106,9 +108,9 @@ void AccessibleFocusItem::show(const QString &text, QAccessible::Role role, cons
     // screen reader present the whole window again.
     if (auto *leaving = static_cast<FocusItemInterface *>(current()))
         leaving->retire();
-    auto *item = new FocusItemInterface(m_widget, text, role, area);
     const QAccessible::Id gone = m_previous;
     m_previous = m_current;
+    auto *item = new FocusItemInterface(m_widget, text, role, area);
     m_current = QAccessible::registerAccessibleInterface(item);
     deleteItem(gone);
     if (m_widget->hasFocus()) {
@@ -118,6 +120,7 @@ void AccessibleFocusItem::show(const QString &text, QAccessible::Role role, cons
             recorder()(item);
     }
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void AccessibleFocusItem::clear()
 {
