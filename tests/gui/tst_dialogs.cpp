@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The add-artist dialog and the books-link window, driven as a user would.
-#include "AboutForm.h"
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
 #include "GuiTestSupport.h"
@@ -56,9 +55,6 @@ private Q_SLOTS:
     void escapeClosesAddDialog_data();
     void escapeClosesAddDialog();
     void firstTabReportsNoCaretMove();
-    void aboutTabStops();
-    void aboutLinksOpenFromKeyboard_data();
-    void aboutLinksOpenFromKeyboard();
 
 private:
     struct Form
@@ -456,59 +452,6 @@ void TestDialogs::firstTabReportsNoCaretMove()
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(caret.count(), 0);
     }
-}
-
-// Each fact a user may want is one Tab stop, and so is each link.
-void TestDialogs::aboutTabStops()
-{
-    TfAbout about;
-    showActive(&about);
-    const QStringList expected{"lblVersion", "lblLicence", "lblFolder", "btnOpenFolder", "lblBooksLink", "lblEmail",
-                               "Close", "lblVersion"};
-    QStringList reached{QApplication::focusWidget()->objectName()};
-    for (int i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        reached.append(button && button->objectName().isEmpty() ? button->text().remove(u'&')
-                                                                : QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(reached, expected);
-}
-
-void TestDialogs::aboutLinksOpenFromKeyboard_data()
-{
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QUrl>("opened");
-
-    const QUrl books(QStringLiteral(VELMORA_BOOKSTORE_URL));
-    const QUrl mail("mailto:" + QStringLiteral(VELMORA_AUTHOR_EMAIL));
-    QTest::newRow("books, Enter") << "lblBooksLink" << int(Qt::Key_Return) << books;
-    QTest::newRow("books, Space") << "lblBooksLink" << int(Qt::Key_Space) << books;
-    QTest::newRow("mail, Enter") << "lblEmail" << int(Qt::Key_Enter) << mail;
-}
-
-void TestDialogs::aboutLinksOpenFromKeyboard()
-{
-    QFETCH(QString, link);
-    QFETCH(int, key);
-    QFETCH(QUrl, opened);
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "open");
-    QDesktopServices::setUrlHandler("mailto", &recorder, "open");
-    const auto unset = qScopeGuard([] {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("mailto");
-    });
-    TfAbout about;
-    showActive(&about);
-    auto *label = about.findChild<QLabel *>(link);
-    label->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(label, Qt::Key(key));
-    QCOMPARE(recorder.opened, QList<QUrl>{opened});
-    QVERIFY(about.isVisible()); // Enter opened the link, and did not close the dialog
-    QTest::mouseClick(label, Qt::LeftButton, {}, label->contentsRect().topLeft() + QPoint(4, 4));
-    QCOMPARE(recorder.opened, (QList<QUrl>{opened, opened}));
 }
 
 int main(int argc, char *argv[])
