@@ -12,7 +12,8 @@
 // The chart on screen. The mouse moves a year cursor and shows a bar's hint; Ctrl+wheel and
 // +/- zoom around the pointer, dragging and the wheel pan. From the keyboard alone, Left/Right
 // move the cursor's year, Up/Down/Page keys/Home/End the selected bar, and the selected bar's
-// hint is the accessible description.
+// hint is the accessible description. What the keys reach is told to screen readers as it
+// changes (spokenChanged()).
 class TimelineView final : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     // The selected bar's row in the model's rows(), or -1.
     int selectedRow() const { return m_selectedRow; }
     QString selectedHint() const;
+    // What a screen reader says of the place the keys reached: the selected bar's hint, or the
+    // cursor's year and how many were alive then; empty before any query.
+    QString spokenText() const;
+    // The selected bar on the screen, in the view's coordinates; empty when none is shown.
+    QRect spokenArea() const;
     ChartLayout chartLayout() const;
 
     void zoomBy(double factor);
@@ -40,6 +46,9 @@ public:
 
 Q_SIGNALS:
     void categoriesChanged();
+    // The keys, a click, a new answer or a category switched on or off changed spokenText();
+    // the mouse pointer moving the cursor does not count.
+    void spokenChanged();
 
 protected:
     bool event(QEvent *event) override;

@@ -40,7 +40,6 @@ TimelineWindow::TimelineWindow(QWidget *parent)
     setObjectName(QStringLiteral("timelineWindow"));
     setWindowTitle(tr("Timeline"));
     m_status->setObjectName(QStringLiteral("timelineStatus"));
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -123,6 +122,9 @@ void TimelineWindow::exportPicture()
 
 void TimelineWindow::showStatus(const QString &text)
 {
+    // Selectable, and so focusable, only once it says something: a screen reader lists a focusable
+    // control without a name.
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setText(text);
     m_status->show();
 }

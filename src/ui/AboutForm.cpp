@@ -2,6 +2,7 @@
 #include "AboutForm.h"
 
 #include "FormBuilder.h"
+#include "LinkLabel.h"
 #include "PaletteTones.h"
 #include "VelmoraBuildSettings.h"
 
@@ -39,20 +40,28 @@ TfAbout::TfAbout()
     setTextTone(name, Navy);
     layout->addWidget(name);
 
-    const auto addText = [&](const char *objectName, const QString &text) {
+    // The facts a user may want to copy are Tab stops too: a screen reader reads a dialog's
+    // sentences when it opens, but not a short text such as a version or a folder.
+    enum Reach { MouseOnly, Keyboard };
+    const auto addText = [&](const char *objectName, const QString &text, Reach reach) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1StringView(objectName));
         label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (reach == Keyboard) {
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            label->setFocusPolicy(Qt::StrongFocus);
+        } else {
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
         layout->addWidget(label);
         return label;
     };
-    addText("lblVersion", tr("Version %1").arg(QStringLiteral(VELMORA_VERSION)));
+    addText("lblVersion", tr("Version %1").arg(QStringLiteral(VELMORA_VERSION)), Keyboard);
     addText("lblPurpose",
-            tr("Which artists lived at the same time as a chosen artist, or were alive in a chosen year."));
-    addText("lblLicence", tr("Licence: %1").arg(QStringLiteral(VELMORA_LICENCE)));
-    addText("lblFolderCaption", tr("The artist lists are in this folder:"));
-    addText("lblFolder", QDir::toNativeSeparators(m_listFolder));
+            tr("Which artists lived at the same time as a chosen artist, or were alive in a chosen year."), MouseOnly);
+    addText("lblLicence", tr("Licence: %1").arg(QStringLiteral(VELMORA_LICENCE)), Keyboard);
+    addText("lblFolderCaption", tr("The artist lists are in this folder:"), MouseOnly);
+    addText("lblFolder", QDir::toNativeSeparators(m_listFolder), Keyboard);
     auto *openFolder = new QPushButton(tr("&Open Folder"), this);
     openFolder->setObjectName(QStringLiteral("btnOpenFolder"));
     openFolder->setAutoDefault(false);
@@ -73,13 +82,10 @@ TfAbout::TfAbout()
 
 TfAbout::~TfAbout() = default;
 
-QLabel *TfAbout::makeLink(const char *name, const QString &address, const QString &caption)
+LinkLabel *TfAbout::makeLink(const char *name, const QString &address, const QString &caption)
 {
-    auto *link = new QLabel(
-        QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), caption.toHtmlEscaped()), this);
+    auto *link = new LinkLabel(address, caption, this);
     link->setObjectName(QLatin1StringView(name));
-    link->setTextFormat(Qt::RichText);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     setTextTone(link, Navy, QPalette::Link);
     connect(link, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
     return link;

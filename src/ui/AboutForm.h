@@ -3,7 +3,7 @@
 
 #include <QtWidgets/QDialog>
 
-class QLabel;
+class LinkLabel;
 
 // The About window: the program's name, version and licence, the folder the lists are in with a
 // button that opens it, and the two links of the books-link window.
@@ -17,7 +17,7 @@ public:
 
 private:
     void openListFolder();
-    QLabel *makeLink(const char *name, const QString &address, const QString &caption);
+    LinkLabel *makeLink(const char *name, const QString &address, const QString &caption);
 
     QString m_listFolder;
 };

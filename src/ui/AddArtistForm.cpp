@@ -40,6 +40,9 @@ TfAddPerson::TfAddPerson()
         box->setGeometry(geometry);
         box->setAccessibleName(label->text());
         label->setBuddy(box);
+        // A new box reports its caret once, at its first focus and just before the focus itself; a
+        // screen reader then takes that focus for one it has announced, and stays silent.
+        box->setCursorPosition(0);
         return box;
     };
     edtName = edit("edtName", {56, 56, 145, 21}, Label2);

@@ -3,6 +3,7 @@
 
 #include "ListFileError.h"
 #include "ListFileWriter.h"
+#include "VelmoraApplication.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -49,6 +50,8 @@ bool waitForListLock(int fd, const QString &fileName, int noticeDelayMSec)
             .arg(fullPath(fileName)),
         QCoreApplication::translate("LockWaitDialog", "Cancel"), 0, 0);
     notice.setObjectName(QStringLiteral("fLockWait"));
+    // Titled as the program's other reports; without a title a screen reader says only "dialog".
+    notice.setWindowTitle(VelmoraApplication::programTitle());
     notice.setWindowModality(Qt::ApplicationModal);
     notice.setMinimumDuration(noticeDelayMSec);
     const QDeadlineTimer quiet(noticeDelayMSec);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VelmoraApplication.h"
 
+#include "AccessibleFactory.h"
 #include "ListFileError.h"
 #include "MessageBox.h"
 #include "SvgIcon.h"
@@ -34,6 +35,7 @@ VelmoraApplication::VelmoraApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    installAccessibleFactory();
     setDesktopFileName(QStringLiteral("io.github.velmora.Velmora")); // the menu entry's icon and name
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/velmora.svg")));
 }

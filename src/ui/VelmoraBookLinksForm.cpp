@@ -54,6 +54,9 @@ TfBooksLink::TfBooksLink()
     Label2 = makeHeading(this, "Label2", tr("and/or send your artist lists to:"), {8, 89});
     //: The mail link, after "The Artist Formerly Known as Prince". Room: 410 pixels, in 16-pixel serif text
     lblEmail = makeLink(this, "lblEmail", tr("The Programmer Formerly Known as Jovrek Orvan"), {16, 114});
+    // A screen reader reads a window's sentences as it opens but skips a one-word text, the
+    // address; the sentence that leads to it carries it for the screen reader.
+    Label1->setAccessibleName(Label1->text() + u' ' + lblBooksLink->text());
     lblBooksLink->installEventFilter(this);
     lblEmail->installEventFilter(this);
 

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void arrowsMoveTheCursorYear();
     void zoomKeysAndFit();
     void mouseMovesTheCursor();
+    void spokenWhenTheKeysMove();
     void hoverHintShowsNameAsTyped();
     void legendSwitchesACategory();
     void exportFromTheKeyboard_data();
@@ -191,6 +192,28 @@ void TimelineWindowTest::mouseMovesTheCursor()
     const QPoint at(int(layout.xOf(1720.5)), int(layout.plotRect().center().y()));
     QTest::mouseMove(m_view, at);
     QTRY_COMPARE(m_view->cursorYear(), qint64(1720));
+}
+
+// A screen reader is told what the keys reach; the pointer sweeping over the years must not talk.
+void TimelineWindowTest::spokenWhenTheKeysMove()
+{
+    QSignalSpy spoken(m_view, &TimelineView::spokenChanged);
+    QVERIFY(m_view->spokenText().isEmpty());
+    m_window->setAnswer(bachAnswer());
+    QCOMPARE(spoken.count(), 1);
+    QCOMPARE(m_view->spokenText(), m_view->accessibleDescription());
+    QTest::keyClick(m_view, Qt::Key_Down);
+    QCOMPARE(spoken.count(), 2);
+    QCOMPARE(m_view->spokenText(), m_view->accessibleDescription());
+    QVERIFY(m_view->spokenArea().intersects(m_view->chartLayout().plotRect().toRect()));
+    QTest::keyClick(m_view, Qt::Key_Right);
+    QCOMPARE(spoken.count(), 3);
+    QVERIFY2(m_view->spokenText().contains(u" in 1686"_s), qPrintable(m_view->spokenText()));
+    QTest::keyClick(m_view, Qt::Key_Plus); // zooming moves nothing
+    const ChartLayout layout = m_view->chartLayout();
+    QTest::mouseMove(m_view, QPoint(int(layout.xOf(1720.5)), int(layout.plotRect().center().y())));
+    QTRY_COMPARE(m_view->cursorYear(), qint64(1720));
+    QCOMPARE(spoken.count(), 3);
 }
 
 // A tooltip renders text that looks like markup; a name from a hand-edited list must not be.

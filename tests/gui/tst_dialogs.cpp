@@ -54,6 +54,7 @@ private Q_SLOTS:
     void booksLinkHandsLinksToDesktop();
     void escapeClosesAddDialog_data();
     void escapeClosesAddDialog();
+    void firstTabReportsNoCaretMove();
 
 private:
     struct Form
@@ -435,6 +436,22 @@ void TestDialogs::escapeClosesAddDialog()
     QVERIFY(closed);
     // Closed the way its close box closes it: the main window reloaded its lists.
     QCOMPARE(window.selector(ArtistCategory::Poets)->itemText(0), QStringLiteral("Alexander Pope"));
+}
+
+// A box that reports a caret move as Tab first reaches it, just before the focus, is not announced
+// by a screen reader (which takes the focus for one it has already presented). The signal and the
+// accessibility event come from the same place.
+void TestDialogs::firstTabReportsNoCaretMove()
+{
+    Form form;
+    showActive(&form.dialog);
+    QCOMPARE(QApplication::focusWidget(), form.type);
+    for (QLineEdit *box : {form.name, form.birth, form.death}) {
+        QSignalSpy caret(box, &QLineEdit::cursorPositionChanged);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(caret.count(), 0);
+    }
 }
 
 int main(int argc, char *argv[])
