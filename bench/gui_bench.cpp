@@ -28,17 +28,25 @@ namespace {
 
 int runCount = 9;
 
-template <typename Work>
-double medianMs(Work &&work)
+// The median time of work(run), with prepare(run) done before each run and left out of it.
+template <typename Prepare, typename Work>
+double medianMs(Prepare &&prepare, Work &&work)
 {
     std::vector<double> times;
     for (int run = 0; run < runCount; ++run) {
+        prepare(run);
         QElapsedTimer timer;
         timer.start();
         work(run);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return median(times);
+}
+
+template <typename Work>
+double medianMs(Work &&work)
+{
+    return medianMs([](int) {}, std::forward<Work>(work));
 }
 
 void typeKey(QWidget *widget, Qt::Key key, const QString &text)
@@ -111,18 +119,34 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     ArtistSelector *musicians = window.selector(ArtistCategory::Musicians);
     ArtistSelector *authors = window.selector(ArtistCategory::Authors);
 
-    print("gui_artist_pick_ms", medianMs([&](int run) {
-              // Down moves to the next entry, which runs the query.
-              musicians->setFocus();
-              typeKey(musicians, run % 2 ? Qt::Key_Up : Qt::Key_Down, {});
-              window.repaint();
-          }));
+    // Every timed step must run a whole query, which ends in a new answer: the chosen artist's
+    // own list always holds one line at least.
+    int answers = 0;
+    for (const ArtistCategory category : {ArtistCategory::Musicians, ArtistCategory::Authors})
+        QObject::connect(window.results(category), &QAbstractItemModel::rowsInserted, [&answers] { ++answers; });
+    const auto checkAnswered = [&answers](int before, const char *what) {
+        if (answers == before)
+            qFatal("%s ran no query", what);
+    };
     const auto hits = [&] {
         qsizetype total = 0;
         for (const ArtistCategory category : AllCategories)
             total += window.results(category)->rowCount();
         return total;
     };
+
+    // A pick moves to the other of the first two entries, so each one is a change: Down from the
+    // first, Up from the second.
+    int before = 0;
+    const auto countAnswers = [&](int) { before = answers; };
+    const auto pick = [&](int run) {
+        typeKey(musicians, run % 2 ? Qt::Key_Up : Qt::Key_Down, {});
+        window.repaint();
+        checkAnswered(before, "a pick");
+    };
+    musicians->setFocus();
+    typeKey(musicians, Qt::Key_Home, {});
+    print("gui_artist_pick_ms", medianMs(countAnswers, pick));
     std::fprintf(stderr, "(artist pick: %lld hits)\n", static_cast<long long>(hits()));
 
     auto *year = window.findChild<QLineEdit *>(QStringLiteral("edtYear"));
@@ -134,12 +158,31 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
           }));
     std::fprintf(stderr, "(year query: %lld hits)\n", static_cast<long long>(hits()));
 
-    print("gui_completion_ms", medianMs([&](int) {
-              authors->setFocus();
-              authors->clearSelection();
-              typeKey(authors, Qt::Key_unknown, QStringLiteral("#")); // no name begins with it
-              authors->repaint();
-          }));
+    // Typing into an empty selector: a letter completes to the first name it begins and shows that
+    // artist's contemporaries (another letter each run, so another artist); a character that
+    // begins no name looks through them all and leaves the results as they are.
+    const auto emptyAuthors = [&](int run) {
+        authors->setFocus();
+        authors->clearSelection();
+        countAnswers(run);
+    };
+    const auto completingKey = [&](int run) {
+        const int letter = run % 26;
+        typeKey(authors, Qt::Key(Qt::Key_A + letter), QString(QChar(u'a' + letter)));
+        window.repaint();
+        checkAnswered(before, "a completing keystroke");
+        if (authors->currentIndex() < 0)
+            qFatal("no name begins with %c", 'a' + letter);
+    };
+    const auto noMatchKey = [&](int) {
+        typeKey(authors, Qt::Key_unknown, QStringLiteral("#"));
+        authors->repaint();
+        if (authors->currentIndex() >= 0 || answers != before)
+            qFatal("a name begins with #");
+    };
+    print("gui_keystroke_completing_ms", medianMs(emptyAuthors, completingKey));
+    std::fprintf(stderr, "(completing keystroke: %lld hits)\n", static_cast<long long>(hits()));
+    print("gui_keystroke_nomatch_ms", medianMs(emptyAuthors, noMatchKey));
 
     print("gui_popup_ms", medianMs([&](int) {
               authors->showPopup();

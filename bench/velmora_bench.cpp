@@ -4,7 +4,9 @@
 //   velmora_bench core DIR LINES       one "name: value" line per figure, medians of several runs
 //   velmora_bench cli DIR CLI LINES    the same for the command line program CLI
 // Ratios come from the same rounds: each round runs both sides, and the ratio is the median of
-// the rounds' ratios, so a shared machine's drift cancels out.
+// the rounds' ratios, so a shared machine's drift cancels out. The queries' ratios to the read
+// floor are given on two threads, as the program runs them, and on one, which a busy second
+// processor does not change.
 #include "BenchSupport.h"
 #include "Contemporaries.h"
 #include "LineCollator.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <fcntl.h>
+#include <limits>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,37 +117,84 @@ void clearAll(ResultLists &results)
         list.clear();
 }
 
+// The same queries on this thread alone: the artist's record, then the six lists one after the
+// other. Against the read floor, which is one thread too, this ratio does not depend on whether a
+// second processor is free, so it compares across machines and loads.
+class OneThreadQuery final
+{
+public:
+    YearSpan artistSpan(ArtistCategory category, QByteArrayView name)
+    {
+        m_scan.openList(category);
+        return m_scan.lastNamedBetween(name.toByteArray() + ';', 0, std::numeric_limits<std::size_t>::max())
+            .span.value_or(YearSpan());
+    }
+    void fillAll(YearSpan span, ResultLists &results)
+    {
+        for (std::size_t index = 0; index < CategoryCount; ++index)
+            m_scan.fill(AllCategories[index], span, results[index]);
+    }
+
+private:
+    ListScan m_scan;
+};
+
 void queryFigures(int runs)
 {
     ReadFloor floor;
     ContemporariesQuery query; // held, as the window and the command line hold theirs
+    OneThreadQuery single;
     // Cleared and filled again, as the window writes each answer into the room of the last one.
-    ResultLists results;
+    ResultLists results, singleResults;
     const NameList names = LoadNames(ArtistCategory::Authors);
     const QByteArray artist = names[names.size() / 2].toByteArray();
-    std::vector<double> floors, years, artists, yearRatios, artistRatios;
+    std::vector<double> floors, years, artists, singleYears, singleArtists;
+    std::vector<double> yearRatios, artistRatios, singleYearRatios, singleArtistRatios;
     qsizetype hits = 0;
+    const auto timed = [](auto &&work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return elapsedMs(timer);
+    };
     floor.readAllMs(); // warm-up
     for (int run = 0; run < runs; ++run) {
         floors.push_back(floor.readAllMs());
-        QElapsedTimer timer;
-        timer.start();
-        clearAll(results);
-        throwFirstFailure(query.fillAll({Year, Year}, results), results);
-        years.push_back(elapsedMs(timer));
+        years.push_back(timed([&] {
+            clearAll(results);
+            throwFirstFailure(query.fillAll({Year, Year}, results), results);
+        }));
         hits = hitCount(results);
-        timer.start();
-        clearAll(results);
-        throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
-        artists.push_back(elapsedMs(timer));
+        singleYears.push_back(timed([&] {
+            clearAll(singleResults);
+            single.fillAll({Year, Year}, singleResults);
+        }));
+        if (hitCount(singleResults) != hits)
+            qFatal("the year query on one thread and on two give different answers");
+        artists.push_back(timed([&] {
+            clearAll(results);
+            throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
+        }));
+        singleArtists.push_back(timed([&] {
+            clearAll(singleResults);
+            single.fillAll(single.artistSpan(ArtistCategory::Authors, artist), singleResults);
+        }));
+        if (hitCount(singleResults) != hitCount(results) || hitCount(results) == 0)
+            qFatal("the artist query on one thread and on two give different answers");
         yearRatios.push_back(years.back() / floors.back());
         artistRatios.push_back(artists.back() / floors.back());
+        singleYearRatios.push_back(singleYears.back() / floors.back());
+        singleArtistRatios.push_back(singleArtists.back() / floors.back());
     }
     print("read_floor_ms", median(floors));
     print("core_year_query_ms", median(years));
     printRatio("core_vs_floor", median(yearRatios));
     print("core_artist_query_ms", median(artists));
     printRatio("core_artist_vs_floor", median(artistRatios));
+    print("core_year_one_thread_ms", median(singleYears));
+    printRatio("core_one_thread_vs_floor", median(singleYearRatios));
+    print("core_artist_one_thread_ms", median(singleArtists));
+    printRatio("core_artist_one_thread_vs_floor", median(singleArtistRatios));
     std::fprintf(stderr, "(year %d: %lld hits)\n", Year, static_cast<long long>(hits));
 
     std::vector<double> loads;

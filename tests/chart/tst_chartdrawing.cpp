@@ -10,6 +10,7 @@
 #include "core/SpecialFiles.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
@@ -312,14 +313,25 @@ void ChartDrawingTest::exportedFileOpens()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+        // ./dev installs pdfinfo, so CI always reads the file back; elsewhere its absence shows.
         const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
-        if (!pdfinfo.isEmpty()) {
-            QProcess info;
-            info.start(pdfinfo, {path});
-            QVERIFY(info.waitForFinished());
-            QCOMPARE(info.exitCode(), 0);
-            QVERIFY(info.readAllStandardOutput().contains("Pages:          1"));
+        if (pdfinfo.isEmpty()) {
+            if (qEnvironmentVariable("CI") == u"true")
+                QFAIL("pdfinfo is missing: ./dev installs it with poppler-utils");
+            QSKIP("pdfinfo is not installed (poppler-utils)");
         }
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished());
+        QCOMPARE(info.exitCode(), 0);
+        const QByteArray complaints = info.readAllStandardError();
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        // pdfinfo pads every label to its longest one: the field counts, not the blanks.
+        const QString report = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch pages
+            = QRegularExpression(u"^Pages:[ \\t]*(\\S*)[ \\t]*$"_s, QRegularExpression::MultilineOption).match(report);
+        QVERIFY2(pages.hasMatch(), qPrintable(report));
+        QCOMPARE(pages.captured(1), u"1"_s);
         break;
     }
     case ChartFormat::Unknown:

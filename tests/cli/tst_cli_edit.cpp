@@ -11,6 +11,10 @@
 #include <QtCore/QJsonObject>
 #include <QtTest/QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 class TestCliEdit : public QObject
 {
     Q_OBJECT
@@ -418,9 +422,11 @@ void TestCliEdit::exitStatus_data()
 #endif
     QTest::newRow("out of memory") << QStringList{"import", "poet", "-"} << memoryLimit + QStringLiteral("; exec </dev/zero")
                                    << QString() << 1 << QStringLiteral("velmora-cli: out of memory");
+    // The shell holds the lock before the command starts, on a descriptor the command inherits but
+    // never uses: to the command's own open of the list, that lock is another program's.
     QTest::newRow("no wait while another writes")
         << QStringList{"--no-wait", "add", "poet", "Homer", "-800", "-701"}
-        << QStringLiteral("flock Poets.txt sleep 5 & sleep 0.5") << QString() << 1
+        << QStringLiteral("exec 9<Poets.txt && flock 9") << QString() << 1
         << QStringLiteral("Cannot create file \"%1/Poets.txt\". Resource temporarily unavailable");
     QTest::newRow("write error names the file")
         << QStringList{"add", "poet", "Homer", "-800", "-701"} << QStringLiteral("ulimit -f 4") << QString() << 1
@@ -455,13 +461,37 @@ void TestCliEdit::exitStatus()
 
 void TestCliEdit::waitsForAnotherWriter()
 {
-    // Another program holds the list's lock for two seconds: the add waits, says so once, and
-    // goes in after it.
-    const Run run = cliProcess({"add", "poet", "Homer", "-800", "-701"},
-                               QStringLiteral("flock Poets.txt sleep 2 & sleep 0.5"), QString());
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.err.count(QStringLiteral("waiting for")), 1);
-    QVERIFY2(run.err.contains(QDir::current().absoluteFilePath("Poets.txt")), qPrintable(run.err));
+    // Another program holds the list's lock: the add waits, says so once, and goes in once the
+    // other lets go, which it does as soon as the add says it waits.
+    struct HeldLock
+    {
+        int fd = ::open("Poets.txt", O_RDONLY | O_CLOEXEC);
+        ~HeldLock() { release(); }
+        void release()
+        {
+            if (fd >= 0)
+                ::close(fd);
+            fd = -1;
+        }
+    } holder;
+    QVERIFY(holder.fd >= 0 && ::flock(holder.fd, LOCK_EX) == 0);
+    QProcess add;
+    add.setReadChannel(QProcess::StandardError);
+    add.start(QStringLiteral(VELMORA_CLI), QStringList{"add", "poet", "Homer", "-800", "-701"});
+    add.closeWriteChannel();
+    QByteArray said;
+    const QDeadlineTimer giveUp(60'000);
+    while (!said.contains("waiting for") && add.waitForReadyRead(int(giveUp.remainingTime())))
+        said += add.readAllStandardError();
+    const bool waited = said.contains("waiting for") && add.state() == QProcess::Running;
+    holder.release();
+    QVERIFY(add.state() == QProcess::NotRunning || add.waitForFinished(60'000));
+    said += add.readAllStandardError();
+    QVERIFY2(waited, said.constData());
+    QCOMPARE(add.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(add.exitCode(), 0);
+    QCOMPARE(said.count("waiting for"), 1);
+    QVERIFY2(said.contains(QFile::encodeName(QDir::current().absoluteFilePath("Poets.txt"))), said.constData());
     QVERIFY(readAll("Poets.txt").contains("Homer;-800;-701;"));
 }
 

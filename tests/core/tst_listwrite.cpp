@@ -11,7 +11,9 @@
 #include <QtTest/QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <semaphore>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/xattr.h>
@@ -308,18 +310,27 @@ void TestListWrite::writerWaitsForLock()
     QVERIFY(writeAll(Poets, "Poe;1809;1849;\r\n"));
     LockHolder holder(Poets);
     QVERIFY(holder.locked());
+    // The other program lets go once the writer waits for it, from a thread of its own.
+    std::counting_semaphore<> waiting(0);
     std::atomic<int> waits = 0;
+    std::atomic<bool> heldByOther = false;
     ListFileWriter::setLockWait([&](int fd, const QString &fileName) {
         ++waits;
+        heldByOther = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        waiting.release();
         return fileName == Poets && ListFileWriter::blockUntilLocked(fd);
     });
     std::thread release([&] {
-        QThread::msleep(300);
+        // A writer that blocks without asking is let go after a long while, so the test fails, not hangs.
+        waiting.try_acquire_for(std::chrono::seconds(30));
         holder.release();
     });
-    InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821);
+    const QString failure = failureOf([] { InsertRecord(ArtistCategory::Poets, "Keats", 1795, 1821); });
+    waiting.release(); // a writer that never waited leaves the thread nothing to wait for
     release.join();
+    QCOMPARE(failure, QString());
     QCOMPARE(waits.load(), 1);
+    QVERIFY(heldByOther);
     QCOMPARE(readAll(Poets), QByteArray("Keats;1795;1821;\r\nPoe;1809;1849;\r\n"));
 }
 

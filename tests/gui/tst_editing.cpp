@@ -26,8 +26,12 @@
 
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolTip>
+#include <condition_variable>
 #include <fcntl.h>
+#include <functional>
+#include <mutex>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -393,21 +397,129 @@ void TestEditing::timelineFollowsQueries()
     QVERIFY(timeline->view()->model().artistRow() >= 0);
 }
 
-// A second descriptor of the list, locked as another copy of the program would hold it.
-int lockedCopy(const QString &fileName)
+namespace {
+
+// The list's lock on a descriptor of its own, as another copy of the program would hold it, until
+// released. Should a test never let it go, it goes after a long while all the same, so that a wait
+// which misses its cue fails instead of hanging.
+class HeldLock final
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
-    return fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? fd : -1;
+public:
+    explicit HeldLock(const QString &fileName)
+        : m_fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX) == 0;
+        m_watchdog = std::thread([this] {
+            std::unique_lock guard(m_mutex);
+            if (!m_released.wait_for(guard, LetGoAfter, [this] { return m_fd < 0; }))
+                closeHeld();
+        });
+    }
+    ~HeldLock()
+    {
+        release();
+        m_watchdog.join();
+    }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        const std::lock_guard guard(m_mutex);
+        closeHeld();
+        m_released.notify_all();
+    }
+
+private:
+    static constexpr std::chrono::seconds LetGoAfter{30};
+
+    void closeHeld() // with m_mutex held
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    int m_fd;
+    bool m_locked = false;
+    std::thread m_watchdog;
+};
+
+int openList(const QString &fileName)
+{
+    return ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
 }
+
+// Calls step with the widget of that name once it is shown, on the event loop's next turn, as a
+// user who sees it appear would.
+class WhenShown final : public QObject
+{
+public:
+    WhenShown(const QString &objectName, std::function<void(QWidget *)> step)
+        : m_objectName(objectName)
+        , m_step(std::move(step))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhenShown() override { qApp->removeEventFilter(this); }
+    WhenShown(const WhenShown &) = delete;
+    WhenShown &operator=(const WhenShown &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->objectName() == m_objectName
+            && !m_seen) {
+            m_seen = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, widget = QPointer(static_cast<QWidget *>(watched))] {
+                    if (widget)
+                        m_step(widget);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString m_objectName;
+    std::function<void(QWidget *)> m_step;
+    bool m_seen = false;
+};
+
+} // namespace
 
 void TestEditing::lockWaitEndsWhenFree()
 {
-    const int holder = lockedCopy(Musicians);
-    QVERIFY(holder >= 0);
-    QTimer::singleShot(200, [holder] { ::close(holder); });
-    const int fd = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    HeldLock holder(Musicians);
+    QVERIFY(holder.locked());
+    // The other program lets go while the window waits: on the wait's first turn of the event loop.
+    bool busyWhileWaiting = false;
+    bool released = false;
+    QTimer::singleShot(0, [&] {
+        const QCursor *cursor = QApplication::overrideCursor();
+        busyWhileWaiting = cursor && cursor->shape() == Qt::BusyCursor;
+        holder.release();
+        released = true;
+    });
+    // A wait that went on after that would show its notice: cancelled, it fails instead of hanging.
+    bool noticeShown = false;
+    const WhenShown giveUp(QStringLiteral("fLockWait"), [&noticeShown](QWidget *shown) {
+        noticeShown = true;
+        if (auto *dialog = qobject_cast<QProgressDialog *>(shown))
+            dialog->cancel();
+    });
+    const int fd = openList(Musicians);
     QVERIFY(waitForListLock(fd, Musicians, 5000));
-    const int other = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(released);
+    QVERIFY2(!noticeShown, "the wait went on after the lock was free");
+    QVERIFY(busyWhileWaiting);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    const int other = openList(Musicians);
     QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1); // the lock is ours now
     ::close(other);
     ::close(fd);
@@ -415,22 +527,23 @@ void TestEditing::lockWaitEndsWhenFree()
 
 void TestEditing::lockWaitCanBeCancelled()
 {
-    const int holder = lockedCopy(Musicians);
-    QVERIFY(holder >= 0);
+    HeldLock holder(Musicians);
+    QVERIFY(holder.locked());
     QString notice;
-    QTimer::singleShot(300, [&notice] {
-        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+    const WhenShown cancel(QStringLiteral("fLockWait"), [&notice](QWidget *shown) {
+        auto *dialog = qobject_cast<QProgressDialog *>(shown);
         QVERIFY(dialog);
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
         notice = dialog->labelText();
         dialog->cancel();
     });
-    const int fd = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(!waitForListLock(fd, Musicians, 100));
+    const int fd = openList(Musicians);
+    QVERIFY2(!waitForListLock(fd, Musicians, 100), "the wait ended only when the lock was let go");
     QVERIFY2(notice.contains(QDir::current().absoluteFilePath(Musicians)), qPrintable(notice));
     ::close(fd);
     // Given up, the wait lets the lock go as soon as it gets it.
-    ::close(holder);
-    const int later = ::open(QFile::encodeName(Musicians).constData(), O_RDONLY | O_CLOEXEC);
+    holder.release();
+    const int later = openList(Musicians);
     QTRY_COMPARE(::flock(later, LOCK_EX | LOCK_NB), 0);
     ::close(later);
 }

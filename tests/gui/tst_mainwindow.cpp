@@ -21,6 +21,11 @@
 
 #include <sys/stat.h>
 
+// A window at rest delivers what showing it left in a turn or two of the event loop, and then
+// stays quiet turn after turn.
+constexpr int SettleTurns = 3;
+constexpr int QuietTurns = 20;
+
 // Counts the events that mean a window is still busy: layouts, and scroll bars shown or hidden.
 // (A blinking text cursor still paints now and then.)
 class EventCounter final : public QObject
@@ -30,6 +35,16 @@ public:
     ~EventCounter() override { qApp->removeEventFilter(this); }
 
     int count = 0;
+
+    // Delivers what is pending, as one turn of the event loop would; true when that laid out
+    // nothing and toggled nothing.
+    bool quietTurn()
+    {
+        const int before = count;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return count == before;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -461,11 +476,17 @@ void TestMainWindow::failedStartUpStillShowsWindow()
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.size(), QSize(632, 566));
 
-    // Then it sits idle: nothing keeps laying out or toggling scroll bars.
-    QTest::qWait(200);
+    // Then it goes idle: nothing keeps laying out or toggling scroll bars. Each turn of the event
+    // loop delivers what the one before posted, so a window that keeps itself busy is busy on
+    // every turn, however fast or slow the machine.
     EventCounter counter;
-    QTest::qWait(1000);
-    QCOMPARE(counter.count, 0);
+    int busyTurns = 0;
+    while (!counter.quietTurn()) {
+        const QString busy = QStringLiteral("%1 layouts and scroll bars shown or hidden in %2 turns");
+        QVERIFY2(++busyTurns < SettleTurns, qPrintable(busy.arg(counter.count).arg(busyTurns)));
+    }
+    for (int turn = 0; turn < QuietTurns; ++turn)
+        QVERIFY2(counter.quietTurn(), qPrintable(QStringLiteral("busy again after %1 quiet turns").arg(turn + 1)));
     window.close();
     QVERIFY(!window.isVisible());
 }
