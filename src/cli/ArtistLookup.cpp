@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistLookup.h"
 
+#include "CloseNames.h"
 #include "Command.h"
 #include "Console.h"
 #include "FileBuffer.h"
 #include "ListEncoding.h"
 #include "ListFileError.h"
+#include "ListReader.h"
+#include "ListStream.h"
+#include "NameFolder.h"
 #include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
@@ -61,12 +65,13 @@ bool hasBlankOrMarkAtEnds(QByteArrayView name)
     return text.trimmed().size() != text.size();
 }
 
-// A stored name folded as the search index folds it, after bareName(); quick for the usual name.
-QByteArray foldedBareName(QByteArrayView name)
+// Whether a stored name, after bareName(), folds to the key as the search index folds names;
+// quick for the usual name.
+bool bareNameFoldsTo(QByteArrayView name, QByteArrayView key, NameFolder &folder)
 {
     if (!hasBlankOrMarkAtEnds(name))
-        return foldListName(name);
-    return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8();
+        return folder.fold(name) == key;
+    return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8() == key;
 }
 
 ArtistHit hitOf(ArtistCategory category, QByteArrayView line)
@@ -98,48 +103,84 @@ ArtistSearch categorySearch(ArtistCategory category)
     return ArtistSearch({{category, readFileBytes(fileName)}});
 }
 
+namespace {
+
+// The records of a name typed as stored, and of the names that are the same without case,
+// accents, blanks at the ends and a mark in front: one read of the list, a piece at a time.
+struct NamedRecords
+{
+    std::vector<ArtistHit> exact;
+    std::vector<ArtistHit> alike;
+};
+
+NamedRecords recordsNamed(ArtistCategory category, const QString &typed)
+{
+    NamedRecords records;
+    const QString file = listFileName(category);
+    if (!QFileInfo::exists(file))
+        return records;
+    const QByteArray typedBytes = typed.toUtf8();
+    const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
+    ListReader reader;
+    reader.open(file);
+    NameFolder folder;
+    forEachLineRead(reader, [&](QByteArrayView line) {
+        const QByteArrayView name = nameField(line);
+        if (name.isEmpty())
+            return;
+        // Windows-1252 gives one character a byte; UTF-8 that decodes to the text is its bytes.
+        if (name == typedBytes
+            || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed))
+            records.exact.push_back(hitOf(category, line));
+        else if (records.exact.empty() && bareNameFoldsTo(name, key, folder))
+            records.alike.push_back(hitOf(category, line));
+    });
+    return records;
+}
+
+} // namespace
+
 std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed, Console &console)
 {
     const QString file = listFileName(category);
-    const QByteArray bytes = QFileInfo::exists(file) ? readFileBytes(file) : QByteArray();
     // A name typed as stored, blanks and byte-order mark included, is that name and no other.
-    const QByteArray typedBytes = typed.toUtf8();
-    std::vector<ArtistHit> exact;
-    forEachLine(bytes, [&](QByteArrayView line) {
-        const QByteArrayView name = ExtractField(1, line);
-        if (!name.isEmpty() && (name == typedBytes || decodeListText(name) == typed))
-            exact.push_back(hitOf(category, line));
-    });
-    if (!exact.empty())
-        return exact;
-
-    // Else the names that are the same without case, accents, blanks at the ends and a mark in front.
-    const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
-    std::vector<ArtistHit> hits;
-    forEachLine(bytes, [&](QByteArrayView line) {
-        const QByteArrayView name = ExtractField(1, line);
-        if (!name.isEmpty() && foldedBareName(name) == key)
-            hits.push_back(hitOf(category, line));
-    });
-    const QStringList names = distinctNames(hits);
+    NamedRecords records = recordsNamed(category, typed);
+    if (!records.exact.empty())
+        return std::move(records.exact);
+    const QStringList names = distinctNames(records.alike);
     if (names.size() == 1) {
         console.report(QStringLiteral("note: using \"%1\" of %2 for \"%3\"").arg(names[0], file, typed));
-        return hits;
+        return std::move(records.alike);
     }
     if (names.size() > 1)
         throw CommandFailure{QStringLiteral("\"%1\" could be %2 of %3; type the name exactly")
                                  .arg(typed, quotedList(names, QStringLiteral(" or ")), file)};
     QString message = QStringLiteral("no artist named \"%1\" in %2").arg(typed, file);
-    const ArtistSearch search({{category, bytes}});
-    if (const QStringList close = search.closest(category, typed, SuggestionCount); !close.isEmpty())
+    if (const QStringList close = closestNamesInList(category, typed, SuggestionCount); !close.isEmpty())
         message += QStringLiteral("; did you mean %1?").arg(quotedList(close, QStringLiteral(" or ")));
     throw CommandFailure{message};
 }
 
+void appendRecordText(QByteArray &out, QByteArrayView line)
+{
+    const RecordFields fields = fieldsOf(line);
+    // The fields of a line of UTF-8 are UTF-8: the semicolons between them are ASCII.
+    const bool utf8 = isValidUtf8(line);
+    for (const auto &[field, after] : {std::pair{fields.name, ' '}, {fields.birth, '-'}, {fields.death, '\0'}}) {
+        if (utf8)
+            out += field;
+        else
+            out += utf8Text(field);
+        if (after)
+            out += after;
+    }
+}
+
 QByteArray recordText(QByteArrayView line)
 {
-    return utf8Text(ExtractField(1, line)) + ' ' + utf8Text(ExtractField(2, line)) + '-'
-        + utf8Text(ExtractField(3, line));
+    QByteArray text;
+    appendRecordText(text, line);
+    return text;
 }
 
 bool fillReadable(YearSpan span, QueryResults &results, Console &console)
