@@ -129,8 +129,7 @@ NamedRecords recordsNamed(ArtistCategory category, const QString &typed)
         if (name.isEmpty())
             return;
         // Windows-1252 gives one character a byte; UTF-8 that decodes to the text is its bytes.
-        if (name == typedBytes
-            || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed))
+        if (name == typedBytes || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed))
             records.exact.push_back(hitOf(category, line));
         else if (records.exact.empty() && bareNameFoldsTo(name, key, folder))
             records.alike.push_back(hitOf(category, line));

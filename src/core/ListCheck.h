@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstddef>
+
 class LineCollator;
 
 // The lines of a hand-edited list file that a user would want to fix, as "FILE:LINE: problem":
@@ -14,3 +16,5 @@ class LineCollator;
 // (RepeatedNames tells what that costs), once for the problems. Memory does not grow with the
 // list beyond that, the names of those lines and the problems found.
 QStringList CheckListFile(const QString &fileName, const LineCollator &collator);
+// The same, with the names hashed in a read for every passBytes of the list (tests make it small).
+QStringList CheckListFile(const QString &fileName, const LineCollator &collator, std::size_t passBytes);

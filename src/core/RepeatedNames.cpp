@@ -97,10 +97,10 @@ void appendShared(const std::vector<quint64> &entries, std::vector<quint64> &scr
 
 } // namespace
 
-RepeatedNames::RepeatedNames(const ListReader &opened)
+RepeatedNames::RepeatedNames(const ListReader &opened, std::size_t passBytes)
 {
     const std::size_t size = opened.sizeWhenOpened();
-    const std::size_t passes = std::max<std::size_t>(1, (size + PassBytes - 1) / PassBytes);
+    const std::size_t passes = std::max<std::size_t>(1, (size + passBytes - 1) / passBytes);
     std::vector<quint64> entries, scratch;
     entries.reserve(size / passes / std::size_t(TypicalLineLength) + 1);
     for (std::size_t pass = 0; pass < passes; ++pass) {

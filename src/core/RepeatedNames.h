@@ -22,9 +22,9 @@ class RepeatedNames final
 public:
     static constexpr std::size_t PassBytes = std::size_t{64} << 20;
 
-    // Reads the list the reader has open, from its start, as many times as its size asks; the
-    // reader itself is not read.
-    explicit RepeatedNames(const ListReader &reader);
+    // Reads the list the reader has open, from its start, once for every passBytes of its size;
+    // the reader itself is not read.
+    explicit RepeatedNames(const ListReader &reader, std::size_t passBytes = PassBytes);
 
     // Whether the line (counted from 0) is among those kept. Lines must be asked in order.
     bool mayRepeat(qint64 line);

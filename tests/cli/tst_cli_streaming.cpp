@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora-cli's find, check and "did you mean" read each list a piece at a time. Each is checked
+// against what the search index, or a plain model of the same rules, gives over the whole lists:
+// lists of every shape a hand-edited file can take, each big enough to be read in several pieces.
+#include "ArtistSearch.h"
+#include "CheckModel.h"
+#include "CliRun.h"
+#include "CloseNames.h"
+#include "ListCheck.h"
+#include "ListFind.h"
+#include "NameFolder.h"
+#include "NameMatching.h"
+#include "RandomLists.h"
+#include "RepeatedNames.h"
+#include "RecordScanner.h"
+#include "TestSupport.h"
+
+#include <QtTest/QtTest>
+
+#include <numeric>
+
+namespace {
+
+constexpr int LinesPerList = 5000;
+
+// The edit distance of two byte strings, in full.
+qsizetype editDistance(QByteArrayView a, QByteArrayView b)
+{
+    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = std::exchange(row[0], i);
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            diagonal = std::exchange(row[std::size_t(j)],
+                                     std::min({row[std::size_t(j)] + 1, row[std::size_t(j - 1)] + 1,
+                                               diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)}));
+    }
+    return row.back();
+}
+
+// "Did you mean" as plain rules: every close name of the list, sorted by closeness, then by the
+// edit distance of the whole name, then by the folded names, then by the lines; each name once.
+QStringList modelClosest(const QByteArray &list, const QString &text, int count)
+{
+    const QByteArray key = foldName(text.trimmed()).toUtf8();
+    const qsizetype allowed = std::max<qsizetype>(2, key.size() / 3);
+    struct Candidate
+    {
+        qsizetype closeness, whole;
+        QByteArray folded;
+        QString name;
+    };
+    std::vector<Candidate> candidates;
+    forEachLine(list, [&](QByteArrayView line) { // up to a NUL, as every reader
+        const QByteArrayView name = ExtractField(1, line);
+        const QByteArray folded = foldListName(name);
+        if (const qsizetype d = closeness(folded, key, allowed); !name.isEmpty() && d <= allowed)
+            candidates.push_back({d, std::min(editDistance(folded, key), allowed + 1), folded, decodeListText(name)});
+    });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return std::tie(a.closeness, a.whole, a.folded) < std::tie(b.closeness, b.whole, b.folded);
+    });
+    QStringList names;
+    for (const Candidate &candidate : candidates) {
+        if (names.size() < count && !names.contains(candidate.name))
+            names.append(candidate.name);
+    }
+    return names;
+}
+
+// What velmora-cli find printed before it read the lists a piece at a time.
+QString findOutput(const std::vector<ArtistHit> &hits)
+{
+    QString out;
+    for (const ArtistHit &hit : hits) {
+        out += decodeListText(ExtractField(1, hit.line)) + u' ' + decodeListText(ExtractField(2, hit.line)) + u'-'
+            + decodeListText(ExtractField(3, hit.line)) + QStringLiteral(" (%1)\n").arg(categoryInfo(hit.category).caption);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestCliStreaming : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void folderFoldsAsTheIndex_data();
+    void folderFoldsAsTheIndex();
+    void findMatchesIndex_data();
+    void findMatchesIndex();
+    void checkMatchesModel_data();
+    void checkMatchesModel();
+    void closestMatchesModel();
+    void closestPrefersTheWholeName();
+
+private:
+    std::optional<WorkFolder> m_folder; // the lists, the same for every test
+    std::optional<ArtistSearch> m_index;
+};
+
+void TestCliStreaming::initTestCase()
+{
+    QVERIFY(m_folder.emplace().isValid());
+    qputenv("VELMORA_DIR", QDir::currentPath().toUtf8());
+    for (const ArtistCategory category : AllCategories) {
+        RandomList random(unsigned(categoryIndex(category)) + 1);
+        QByteArray list = random.list(LinesPerList);
+        if (category == ArtistCategory::Musicians)
+            list.insert(list.size() * 3 / 4, '\0'); // what follows is never read
+        QVERIFY(writeAll(listFileName(category), list));
+    }
+    m_index = ArtistSearch::fromCurrentFolder();
+}
+
+void TestCliStreaming::cleanupTestCase()
+{
+    m_folder.reset();
+}
+
+void TestCliStreaming::folderFoldsAsTheIndex_data()
+{
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("ASCII") << QByteArray("Johann Sebastian BACH");
+    QTest::newRow("ASCII of a word and more") << QByteArray("ABCDEFGHIJ");
+    QTest::newRow("Latin letters") << QByteArray("Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k");
+    QTest::newRow("sharp s and slashed o") << QByteArray("Stra\xc3\x9f" "e S\xc3\xb8ren");
+    QTest::newRow("a letter that folds to two characters") << QByteArray("\xc5\x89" "a");
+    QTest::newRow("capital I with a dot") << QByteArray("\xc4\xb0stanbul");
+    QTest::newRow("combining mark") << QByteArray("Cafe\xcc\x81");
+    QTest::newRow("ligature") << QByteArray("\xef\xac\x81ne");
+    QTest::newRow("Chinese") << QByteArray("\xe4\xb8\xad\xe6\x96\x87");
+    QTest::newRow("beyond the first plane") << QByteArray("Art \xf0\x9f\x8e\xa8");
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 D\xfcrer");
+    QTest::newRow("C1 control") << QByteArray("x\xc2\x85y");
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf" "Anacreon");
+    QTest::newRow("lone lead byte") << QByteArray("ab\xc3");
+}
+
+void TestCliStreaming::folderFoldsAsTheIndex()
+{
+    QFETCH(QByteArray, name);
+    // As in a piece: more bytes after the name.
+    const QByteArray line = name + ";1;2;\r\n" + QByteArray(16, '\0');
+    NameFolder folder;
+    QCOMPARE(folder.fold(QByteArrayView(line).first(name.size())).toByteArray(), foldListName(name));
+    // Many names in one text, each after a line feed, as a piece's names are searched.
+    folder.clear();
+    RandomList random(7);
+    QByteArray expected;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray other = i % 3 == 0 ? name : random.name();
+        const QByteArray padded = other + QByteArray(8, ';');
+        QCOMPARE(folder.append(QByteArrayView(padded).first(other.size())), foldListName(other).size());
+        expected += foldListName(other) + '\n';
+    }
+    QCOMPARE(folder.text().toByteArray(), expected);
+}
+
+void TestCliStreaming::findMatchesIndex_data()
+{
+    QTest::addColumn<QString>("text");
+
+    for (const char *text : {"e", "E", "ss", "o", "bach", "jo", "an ba", "an", "1685", ";", "a b", "w", "WW",
+                             "zz", "abc", "  jo  ", "", "   ", "a\rb", "a\nb", "caf", "i", "\x1b", "1", "-"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+    for (const char *text : {"\xc3\xa9", "\xc3\x9f", "\xc3\x98", "I\xcc\x87", "\xe4\xb8\xad", "\xf0\x9f\x8e\xa8",
+                             "\xef\xac\x81", "x\xc2\x85y", "d\xc3\xbcrer", "caf\xc3\xa9", "\xc5\x89"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+    // Parts of stored names, as people type them.
+    RandomList random(3);
+    for (int i = 0; i < 20; ++i) {
+        const QString name = decodeListText(random.name());
+        const qsizetype from = qsizetype(random.pick(unsigned(name.size())));
+        QTest::newRow(qPrintable(QStringLiteral("part %1").arg(i))) << name.mid(from, 1 + qsizetype(random.pick(6)));
+    }
+}
+
+void TestCliStreaming::findMatchesIndex()
+{
+    QFETCH(QString, text);
+    const std::vector<ArtistHit> expected = m_index->find(text, -1);
+    const ListFind found(text);
+    QCOMPARE(found.size(), qsizetype(expected.size()));
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const ListFind::Hit hit = found.at(i);
+        const ArtistHit &wanted = expected[std::size_t(i)];
+        QCOMPARE(hit.category, wanted.category);
+        QCOMPARE(hit.line.toByteArray(), wanted.line);
+        QCOMPARE(hit.prefix, wanted.prefix);
+    }
+    const Run run = cli({"find", text});
+    QCOMPARE(run.out, findOutput(expected));
+    QCOMPARE(run.status, expected.empty() ? 1 : 0);
+}
+
+void TestCliStreaming::checkMatchesModel_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("passBytes");
+
+    QTest::newRow("C locale") << QStringLiteral("C") << qint64(RepeatedNames::PassBytes);
+    QTest::newRow("English") << QStringLiteral("en_US") << qint64(RepeatedNames::PassBytes);
+    QTest::newRow("German") << QStringLiteral("de_DE") << qint64(RepeatedNames::PassBytes);
+    // A read of the names for every 4 KiB of list: each read finds the names of its share alone.
+    QTest::newRow("names in many reads") << QStringLiteral("C") << qint64(4096);
+}
+
+void TestCliStreaming::checkMatchesModel()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, passBytes);
+    const LineCollator collator{QLocale(locale)};
+    QString all;
+    for (const ArtistCategory category : AllCategories) {
+        const QString file = listFileName(category);
+        const QStringList expected = modelCheckList(file, collator);
+        QCOMPARE(CheckListFile(file, collator, std::size_t(passBytes)), expected);
+        all += expected.join(u'\n');
+    }
+    // The lists show every kind of report, those that span pieces among them.
+    for (const char *report : {"is also on line", "out of the sorted order", "a NUL byte ends", "holds a control",
+                               "begins or ends with a blank", "byte-order mark starts the name", "is not an integer",
+                               "is before the birth year", "text after the third field", "no final semicolon",
+                               "an empty line", "an empty name"})
+        QVERIFY2(all.contains(QLatin1StringView(report)), report);
+}
+
+void TestCliStreaming::closestMatchesModel()
+{
+    std::vector<std::pair<QByteArray, ArtistSearch>> lists;
+    for (const ArtistCategory category : AllCategories) {
+        const QByteArray list = readAll(listFileName(category));
+        lists.emplace_back(list, ArtistSearch({{category, list}}));
+    }
+    RandomList random(11);
+    for (int i = 0; i < 12; ++i) {
+        // A stored name with a letter or two changed, or a word of it.
+        QString text = decodeListText(random.name());
+        for (unsigned changes = random.pick(3); changes > 0 && !text.isEmpty(); --changes)
+            text[qsizetype(random.pick(unsigned(text.size())))] = QChar(u'a' + char16_t(random.pick(26)));
+        for (const ArtistCategory category : AllCategories) {
+            const auto &[list, index] = lists[std::size_t(categoryIndex(category))];
+            const QStringList expected = modelClosest(list, text, 3);
+            QCOMPARE(closestNamesInList(category, text, 3), expected);
+            QCOMPARE(index.closest(category, text, 3), expected);
+        }
+    }
+}
+
+void TestCliStreaming::closestPrefersTheWholeName()
+{
+    // As close word by word, "Vincent Adams" is spelled most like the text as a whole.
+    const WorkFolder folder;
+    QVERIFY(folder.isValid());
+    qputenv("VELMORA_DIR", QDir::currentPath().toUtf8());
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/close-names.txt"), "Poets.txt"));
+    const Run run = cli({"artist", "poet", "Vincent Adamz"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QStringLiteral("velmora-cli: no artist named \"Vincent Adamz\" in Poets.txt; did you mean "
+                                     "\"Vincent Adams\", \"Adam Vincent\" or \"Adamo Vincent\"?\n"));
+    const QStringList window = ArtistSearch::fromCurrentFolder().closest(ArtistCategory::Poets, u"Vincent Adamz", 3);
+    QCOMPARE(window, (QStringList{"Vincent Adams", "Adam Vincent", "Adamo Vincent"}));
+    qputenv("VELMORA_DIR", folder.previous().toUtf8());
+}
+
+QTEST_GUILESS_MAIN(TestCliStreaming)
+#include "tst_cli_streaming.moc"
