@@ -29,8 +29,8 @@ public:
             m_used = 0;
         }
         char *const start = m_blocks.back().get() + m_used;
-        std::memcpy(start, first.data(), std::size_t(first.size()));
-        std::memcpy(start + first.size(), second.data(), std::size_t(second.size()));
+        std::copy(first.begin(), first.end(), start);
+        std::copy(second.begin(), second.end(), start + first.size());
         m_used += size;
         return start;
     }

@@ -62,7 +62,8 @@ void NameFolder::reserve(qsizetype more)
         return;
     const qsizetype capacity = std::max(2 * m_capacity, m_size + more);
     auto grown = std::make_unique_for_overwrite<char[]>(std::size_t(capacity));
-    std::memcpy(grown.get(), m_data.get(), std::size_t(m_size));
+    if (m_size > 0)
+        std::memcpy(grown.get(), m_data.get(), std::size_t(m_size));
     m_data = std::move(grown);
     m_capacity = capacity;
 }

@@ -120,6 +120,8 @@ void PieceFind::findAsciiNames(QByteArrayView text, std::vector<Hit> &hits) cons
 void PieceFind::findOtherNames(std::vector<Hit> &hits) const
 {
     const QByteArrayView text = m_folder.text();
+    if (text.isEmpty())
+        return; // no name of other bytes in the piece
     auto named = m_others.begin();
     for (const char *p = text.begin(); (p = findText(p, text.end(), m_key)) != nullptr;) {
         const qsizetype at = p - text.begin();

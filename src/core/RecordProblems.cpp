@@ -68,11 +68,9 @@ bool holdsControl(QByteArrayView text)
     };
     bool lead = false; // a C2 byte, after which a byte below A0 is a C1 control
     for (qsizetype at = 0; at < text.size(); at += Word) {
-        quint64 word = qFromUnaligned<quint64>(text.data() + at);
-        if (const qsizetype left = text.size() - at; left < Word) {
-            const quint64 kept = (quint64(1) << (8 * left)) - 1;
-            word = (word & kept) | (Ones * 'a' & ~kept);
-        }
+        // The bytes past the text's end read as letters, with no branch on where it ends.
+        const quint64 kept = ~quint64(0) >> (64 - 8 * std::min(text.size() - at, Word));
+        const quint64 word = (qFromUnaligned<quint64>(text.data() + at) & kept) | (Ones * 'a' & ~kept);
         // Below the blank: a byte with its high bit set never shows here.
         if ((((word - Ones * ' ') & ~word & HighBits) != 0) || holds(word, 0x7F))
             return true;
@@ -105,25 +103,46 @@ bool isPlainUtf8Name(QByteArrayView name)
     return !blank(p) && !blank(p + last);
 }
 
-// Whether a year field is one to eight digits after an optional minus sign, as the program
-// writes years: tested as one word, so the field must be followed by eight readable bytes, as it
-// is in a piece. parseYear() reads such a field; a field it does not pass may still be a year.
-bool isPlainYear(QByteArrayView field)
+// A year field of one to eight digits after an optional minus sign, as the program writes
+// years, as a number that orders as the years do: the digits as eight bytes padded with '0' in
+// front, read most significant first, and the sign. Read as one word: the field must be followed
+// by eight readable bytes, as it is in a piece. Not plain for any other field, which may still
+// be a year that parseYear() reads.
+struct PlainYear
+{
+    bool plain = false;
+    bool negative = false;
+    quint64 digits = 0;
+};
+
+PlainYear plainYear(QByteArrayView field)
 {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     constexpr quint64 Zeros = 0x3030303030303030, High = 0xF0F0F0F0F0F0F0F0;
     constexpr qsizetype MostWordDigits = 8;
-    const qsizetype sign = !field.isEmpty() && field.front() == '-' ? 1 : 0;
-    const qsizetype digits = field.size() - sign;
+    const bool negative = !field.isEmpty() && field.front() == '-';
+    const qsizetype digits = field.size() - qsizetype(negative);
     if (digits < 1 || digits > MostWordDigits)
-        return false;
+        return {};
     // The digits at the word's top, '0' below them: all digits when every byte is one.
     const auto shift = unsigned(MostWordDigits - digits) * 8;
-    const quint64 word = qFromUnaligned<quint64>(field.data() + sign) << shift | (Zeros & ((quint64(1) << shift) - 1));
-    return ((word & High) | (((word + 0x0606060606060606) & High) >> 4)) == 0x3333333333333333;
+    const quint64 word
+        = qFromUnaligned<quint64>(field.data() + qsizetype(negative)) << shift | (Zeros & ((quint64(1) << shift) - 1));
+    if (((word & High) | (((word + 0x0606060606060606) & High) >> 4)) != 0x3333333333333333)
+        return {};
+    return {true, negative, qbswap(word)};
 #else
-    return false;
+    return {};
 #endif
+}
+
+// Whether the death is not before the birth, for plain years. A birth of 0 and a death of -0
+// count as out of order here; the full rules then decide.
+bool inOrder(PlainYear birth, PlainYear death)
+{
+    if (birth.negative != death.negative)
+        return birth.negative;
+    return birth.negative ? birth.digits >= death.digits : birth.digits <= death.digits;
 }
 
 } // namespace
@@ -132,11 +151,10 @@ bool isCleanRecord(QByteArrayView line, const RecordFields &fields, qsizetype se
 {
     if (semicolons < 3 || fields.name.size() + fields.birth.size() + fields.death.size() + 3 != line.size()
         || fields.name.isEmpty() || !utf8 || fields.name.front() == Utf8ByteOrderMark.front()
-        || !isPlainYear(fields.birth) || !isPlainYear(fields.death) || !isPlainUtf8Name(fields.name))
+        || !isPlainUtf8Name(fields.name))
         return false;
-    // Both years read at once, as the query reads them.
-    const Lifetime lifetime = lifetimeInBuffer(fields.birth, fields.death);
-    return lifetime.birth <= lifetime.death;
+    const PlainYear birth = plainYear(fields.birth), death = plainYear(fields.death);
+    return birth.plain && death.plain && inOrder(birth, death);
 }
 
 QStringList recordProblems(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, bool firstLine)

@@ -42,52 +42,44 @@ quint64 hashOf(QByteArrayView name)
     return hash ^ hash >> 33;
 }
 
-// Appends the line numbers of the entries whose hash another entry shares. The entries are put
-// in 256 buckets by their hash's top byte, each small enough for the processor's cache, and each
-// bucket goes through a table of its own hashes: two passes over the entries where sorting them
-// took eight.
-void appendShared(const std::vector<quint64> &entries, std::vector<quint64> &scratch, std::vector<quint32> &lines)
-{
-    std::array<std::size_t, Digits + 1> starts{};
-    for (const quint64 entry : entries)
-        ++starts[(entry >> BucketShift) + 1];
-    for (std::size_t digit = 1; digit <= Digits; ++digit)
-        starts[digit] += starts[digit - 1];
-    scratch.resize(entries.size());
-    std::array<std::size_t, Digits> next{};
-    std::copy(starts.begin(), starts.end() - 1, next.begin());
-    for (const quint64 entry : entries)
-        scratch[next[entry >> BucketShift]++] = entry;
+// The entries of one share of the names, each a hash's lower half and a line number, in 256
+// buckets by the hash's top byte: each small enough for the processor's cache, and filled as the
+// lines are read, with 256 places written to at a time.
+using Buckets = std::array<std::vector<quint64>, Digits>;
 
-    // A table of the bucket's hashes: the index of the entry in the bucket plus one (0 when
-    // empty), and whether its line is among the lines already.
+// Appends the line numbers of the entries whose hash another entry shares, through a table of
+// each bucket's hashes in turn.
+void appendShared(const Buckets &buckets, std::vector<quint32> &lines)
+{
+    // The index of the entry in its bucket plus one (0 for an empty slot), and whether its line
+    // is among the lines already.
     struct Slot
     {
         quint32 tag;
         quint32 entry;
     };
     constexpr quint32 Counted = quint32(1) << 31;
-    std::size_t largest = 0;
-    for (std::size_t digit = 0; digit < Digits; ++digit)
-        largest = std::max(largest, starts[digit + 1] - starts[digit]);
     const auto tableSize = [](std::size_t entries) { return std::bit_ceil(entries + entries / 2 + 1); };
+    std::size_t largest = 0;
+    for (const std::vector<quint64> &bucket : buckets)
+        largest = std::max(largest, bucket.size());
     std::vector<Slot> table(tableSize(largest), Slot{0, 0});
-    for (std::size_t digit = 0; digit < Digits; ++digit) {
-        const std::size_t mask = tableSize(starts[digit + 1] - starts[digit]) - 1;
+    for (const std::vector<quint64> &bucket : buckets) {
+        const std::size_t mask = tableSize(bucket.size()) - 1;
         std::fill_n(table.begin(), mask + 1, Slot{0, 0});
-        for (std::size_t i = starts[digit]; i < starts[digit + 1]; ++i) {
-            const auto tag = quint32(scratch[i] >> TagShift);
+        for (std::size_t i = 0; i < bucket.size(); ++i) {
+            const auto tag = quint32(bucket[i] >> TagShift);
             for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
                 Slot &s = table[slot];
                 if (s.entry == 0) {
-                    s = {tag, quint32(i - starts[digit] + 1)};
+                    s = {tag, quint32(i + 1)};
                     break;
                 }
                 if (s.tag == tag) {
                     if ((s.entry & Counted) == 0)
-                        lines.push_back(quint32(scratch[starts[digit] + (s.entry & ~Counted) - 1]));
+                        lines.push_back(quint32(bucket[(s.entry & ~Counted) - 1]));
                     s.entry |= Counted;
-                    lines.push_back(quint32(scratch[i]));
+                    lines.push_back(quint32(bucket[i]));
                     break;
                 }
             }
@@ -101,10 +93,12 @@ RepeatedNames::RepeatedNames(const ListReader &opened, std::size_t passBytes)
 {
     const std::size_t size = opened.sizeWhenOpened();
     const std::size_t passes = std::max<std::size_t>(1, (size + passBytes - 1) / passBytes);
-    std::vector<quint64> entries, scratch;
-    entries.reserve(size / passes / std::size_t(TypicalLineLength) + 1);
+    Buckets buckets;
+    for (std::vector<quint64> &bucket : buckets)
+        bucket.reserve(size / passes / std::size_t(TypicalLineLength) / Digits + 1);
     for (std::size_t pass = 0; pass < passes; ++pass) {
-        entries.clear();
+        for (std::vector<quint64> &bucket : buckets)
+            bucket.clear();
         ListReader reader;
         reader.openSame(opened, 0);
         qint64 line = 0;
@@ -112,15 +106,16 @@ RepeatedNames::RepeatedNames(const ListReader &opened, std::size_t passBytes)
             const bool cut = forEachLineAndName(piece, [&](QByteArrayView, QByteArrayView name) {
                 if (!name.isEmpty()) {
                     const quint64 hash = hashOf(name);
+                    const quint64 entry = hash << TagShift | quint32(line);
                     if (((hash >> TagShift) * passes) >> TagShift == pass) // no division a line
-                        entries.push_back(hash << TagShift | quint32(line));
+                        buckets[entry >> BucketShift].push_back(entry);
                 }
                 ++line;
             });
             if (cut)
                 break; // a NUL ends the list
         }
-        appendShared(entries, scratch, m_lines);
+        appendShared(buckets, m_lines);
     }
     std::sort(m_lines.begin(), m_lines.end());
     m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());

@@ -13,10 +13,10 @@ class ListReader;
 // Every line of a name that occurs twice is among them; so are a few others whose hash is the
 // same by chance, which a check then tells apart by their bytes.
 //
-// Memory: eight bytes per line for its hash and number, and as many again to put them in order,
-// for the lines of at most PassBytes of the list at a time: a bigger list is read once for each
-// such share of the names (by their hash), so the memory stays near 16 bytes per line of
-// PassBytes of list (some 40 MB for lines of 24 bytes) however long the list is.
+// Memory: eight bytes per line for half its hash and its number, for the lines of at most
+// PassBytes of the list at a time, and a table for a 256th of them: a bigger list is read once
+// for each such share of the names (by their hash), so the memory stays near 8 bytes per line of
+// PassBytes of list (some 22 MB for lines of 24 bytes) however long the list is.
 class RepeatedNames final
 {
 public:
