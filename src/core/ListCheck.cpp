@@ -2,9 +2,11 @@
 #include "ListCheck.h"
 
 #include "CheckedLine.h"
+#include "CleanRecord.h"
 #include "LineCollator.h"
 #include "ListReader.h"
 #include "ListStream.h"
+#include "PieceBytes.h"
 #include "RecordProblems.h"
 #include "RepeatedNames.h"
 
@@ -25,7 +27,9 @@ public:
         , m_repeated(std::move(repeated))
     { }
 
-    void checkLine(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, bool pieceUtf8);
+    // The line with its fields, where it starts in its piece, and what is known of the piece.
+    void checkLine(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, qsizetype start,
+                   const PieceBytes &piece);
     void endOfPiece(QByteArrayView piece);
     QStringList finish(bool cutAtNul);
 
@@ -51,11 +55,13 @@ private:
     bool m_nulStartsLine = false;
 };
 
-void ListChecker::checkLine(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, bool pieceUtf8)
+void ListChecker::checkLine(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, qsizetype start,
+                            const PieceBytes &piece)
 {
     const qint64 index = m_lines++;
-    const bool utf8 = pieceUtf8 || CheckedLine::of(line).utf8;
-    if (!isCleanRecord(line, fields, semicolons, utf8)) {
+    const bool utf8 = piece.utf8() || CheckedLine::of(line).utf8;
+    const bool nameHoldsControl = piece.anyControl(start, start + fields.name.size());
+    if (!isCleanRecord(line, fields, semicolons, utf8, nameHoldsControl)) {
         for (const QString &problem : recordProblems(line, fields, semicolons, index == 0))
             report(index, problem);
     }
@@ -126,13 +132,14 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator,
     ListReader reader;
     reader.open(fileName);
     ListChecker checker(fileName, collator, RepeatedNames(reader, passBytes));
+    PieceBytes bytes;
     for (QByteArrayView piece; reader.next(piece);) {
         // Nearly every piece is UTF-8 all through, and then so is each line.
-        const bool utf8 = CheckedLine::allUtf8(piece);
-        const bool cut
-            = forEachLineAndFields(piece, [&](QByteArrayView line, const RecordFields &fields, qsizetype semicolons) {
-                  checker.checkLine(line, fields, semicolons, utf8);
-              });
+        bytes.fill(piece);
+        const auto check = [&](QByteArrayView line, const RecordFields &fields, qsizetype semicolons) {
+            checker.checkLine(line, fields, semicolons, line.data() - piece.data(), bytes);
+        };
+        const bool cut = forEachLineAndFields(piece, check);
         checker.endOfPiece(piece);
         if (cut)
             return checker.finish(true);

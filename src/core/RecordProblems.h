@@ -15,12 +15,6 @@
 // that are no integers or a death before the birth, text after the third field.
 QStringList recordProblems(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, bool firstLine);
 
-// Whether recordProblems() finds nothing, told quickly for a record as the program writes it,
-// with a plain name, in a line of UTF-8 (utf8); false for every other line, whatever
-// recordProblems() finds there. The line must be in a piece: its fields are read a word at a
-// time, past their ends.
-bool isCleanRecord(QByteArrayView line, const RecordFields &fields, qsizetype semicolons, bool utf8);
-
 // List bytes as text in double quotes, each control character written out ("\x1b"), so that a
 // report never moves the cursor or colours the terminal.
 QString quotedListText(QByteArrayView bytes);

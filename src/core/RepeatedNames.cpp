@@ -120,13 +120,3 @@ RepeatedNames::RepeatedNames(const ListReader &opened, std::size_t passBytes)
     std::sort(m_lines.begin(), m_lines.end());
     m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
 }
-
-bool RepeatedNames::mayRepeat(qint64 line)
-{
-    const auto number = quint32(line);
-    if (number == 0)
-        m_next = 0; // the numbers start again
-    while (m_next < m_lines.size() && m_lines[m_next] < number)
-        ++m_next;
-    return m_next < m_lines.size() && m_lines[m_next] == number;
-}

@@ -35,3 +35,14 @@ private:
     std::vector<quint32> m_lines; // sorted
     std::size_t m_next = 0;
 };
+
+// Inline, as a check asks it for every line.
+inline bool RepeatedNames::mayRepeat(qint64 line)
+{
+    const auto number = quint32(line);
+    if (number == 0)
+        m_next = 0; // the numbers start again
+    while (m_next < m_lines.size() && m_lines[m_next] < number)
+        ++m_next;
+    return m_next < m_lines.size() && m_lines[m_next] == number;
+}

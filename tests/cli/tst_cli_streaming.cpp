@@ -3,6 +3,7 @@
 // against what the search index, or a plain model of the same rules, gives over the whole lists:
 // lists of every shape a hand-edited file can take, each big enough to be read in several pieces.
 #include "ArtistSearch.h"
+#include "CheckedLine.h"
 #include "CheckModel.h"
 #include "CliRun.h"
 #include "CloseNames.h"
@@ -10,6 +11,7 @@
 #include "ListFind.h"
 #include "NameFolder.h"
 #include "NameMatching.h"
+#include "PieceBytes.h"
 #include "RandomLists.h"
 #include "RepeatedNames.h"
 #include "RecordScanner.h"
@@ -89,6 +91,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
 
+    void pieceBytesAsTheFullRules_data();
+    void pieceBytesAsTheFullRules();
     void folderFoldsAsTheIndex_data();
     void folderFoldsAsTheIndex();
     void findMatchesIndex_data();
@@ -120,6 +124,56 @@ void TestCliStreaming::initTestCase()
 void TestCliStreaming::cleanupTestCase()
 {
     m_folder.reset();
+}
+
+void TestCliStreaming::pieceBytesAsTheFullRules_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+
+    QTest::newRow("ASCII") << QByteArray("Johann Sebastian Bach;1685;1750;\r\n");
+    QTest::newRow("two-byte letters") << QByteArray("D\xc3\xbcrer;1471;1528;\r\nDvo\xc5\x99\xc3\xa1k;1;2;\n");
+    QTest::newRow("lead at the end") << QByteArray("abc\xc3");
+    QTest::newRow("lead as a block's last byte") << QByteArray("0123456789abcde\xc3\xbc;1;2;");
+    QTest::newRow("lead before a block's end, no continuation") << QByteArray("0123456789abcde\xc3;1;2;");
+    QTest::newRow("continuation alone") << QByteArray("ab\xbc;1;2;");
+    QTest::newRow("continuation after a block's end") << QByteArray("0123456789abcdef\xbc;1;2;");
+    QTest::newRow("two continuations") << QByteArray("\xc3\xbc\xbc;1;2;");
+    QTest::newRow("overlong") << QByteArray("\xc0\x80;1;2;");
+    QTest::newRow("three bytes") << QByteArray("\xe4\xb8\xad;1;2;");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x8e\xa8;1;2;");
+    QTest::newRow("Windows-1252") << QByteArray("Caf\xe9;1;2;");
+    QTest::newRow("controls") << QByteArray("a\tb\x1b[31m\x7f\xc2\x85\xc2\x9f\xc2\xa0\xc2\x80;\r\n");
+    // Every mixture of a few kinds of byte, at every place in the blocks.
+    RandomList random(5);
+    const QByteArrayList parts = {"a", " ", ";", "\r\n", "\xc3\xa9", "\xc2\x85", "\xc2\xa0", "\t", "\x7f", "\xc3",
+                                  "\xa9", "\xe2\x82\xac", "\xc2"};
+    for (int row = 0; row < 200; ++row) {
+        QByteArray piece;
+        for (unsigned count = random.pick(60); count > 0; --count)
+            piece += parts[qsizetype(random.pick(unsigned(parts.size())))];
+        QTest::newRow(qPrintable(QStringLiteral("mixture %1").arg(row))) << piece;
+    }
+}
+
+void TestCliStreaming::pieceBytesAsTheFullRules()
+{
+    QFETCH(QByteArray, piece);
+    // As a ListReader hands it: a NUL after it, then more bytes, here of the kind it looks for.
+    const QByteArray buffer = piece + '\0' + QByteArray(32, '\x85');
+    const QByteArrayView view(buffer.constData(), piece.size());
+    PieceBytes bytes;
+    bytes.fill(view);
+    QCOMPARE(bytes.utf8(), CheckedLine::allUtf8(view));
+    const auto isControl = [&](qsizetype i) {
+        const auto c = static_cast<unsigned char>(piece[i]);
+        const auto next = static_cast<unsigned char>(i + 1 < piece.size() ? piece[i + 1] : 0);
+        return c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next < 0xA0);
+    };
+    for (qsizetype from = 0; from <= piece.size(); ++from) {
+        bool any = false;
+        for (qsizetype to = from; to <= piece.size(); any = any || (to < piece.size() && isControl(to)), ++to)
+            QCOMPARE(bytes.anyControl(from, to), any);
+    }
 }
 
 void TestCliStreaming::folderFoldsAsTheIndex_data()
