@@ -105,34 +105,20 @@ ArtistSearch categorySearch(ArtistCategory category)
 
 namespace {
 
-// The records of a name typed as stored, and of the names that are the same without case,
-// accents, blanks at the ends and a mark in front: one read of the list, a piece at a time.
-struct NamedRecords
+// The records of a list whose name passes the test, read a piece at a time; none when the list
+// is missing.
+template <typename Test>
+std::vector<ArtistHit> recordsWhoseName(ArtistCategory category, Test &&test)
 {
-    std::vector<ArtistHit> exact;
-    std::vector<ArtistHit> alike;
-};
-
-NamedRecords recordsNamed(ArtistCategory category, const QString &typed)
-{
-    NamedRecords records;
+    std::vector<ArtistHit> records;
     const QString file = listFileName(category);
     if (!QFileInfo::exists(file))
         return records;
-    const QByteArray typedBytes = typed.toUtf8();
-    const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
     ListReader reader;
     reader.open(file);
-    NameFolder folder;
-    forEachLineRead(reader, [&](QByteArrayView line) {
-        const QByteArrayView name = nameField(line);
-        if (name.isEmpty())
-            return;
-        // Windows-1252 gives one character a byte; UTF-8 that decodes to the text is its bytes.
-        if (name == typedBytes || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed))
-            records.exact.push_back(hitOf(category, line));
-        else if (records.exact.empty() && bareNameFoldsTo(name, key, folder))
-            records.alike.push_back(hitOf(category, line));
+    forEachLineAndNameRead(reader, [&](QByteArrayView line, QByteArrayView name) {
+        if (!name.isEmpty() && test(name))
+            records.push_back(hitOf(category, line));
     });
     return records;
 }
@@ -143,13 +129,24 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
 {
     const QString file = listFileName(category);
     // A name typed as stored, blanks and byte-order mark included, is that name and no other.
-    NamedRecords records = recordsNamed(category, typed);
-    if (!records.exact.empty())
-        return std::move(records.exact);
-    const QStringList names = distinctNames(records.alike);
+    // Windows-1252 gives one character a byte; UTF-8 that decodes to the text is its bytes.
+    const QByteArray typedBytes = typed.toUtf8();
+    std::vector<ArtistHit> exact = recordsWhoseName(category, [&](QByteArrayView name) {
+        return name == typedBytes
+            || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed);
+    });
+    if (!exact.empty())
+        return exact;
+
+    // Else the names that are the same without case, accents, blanks at the ends and a mark in front.
+    const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
+    NameFolder folder;
+    std::vector<ArtistHit> hits
+        = recordsWhoseName(category, [&](QByteArrayView name) { return bareNameFoldsTo(name, key, folder); });
+    const QStringList names = distinctNames(hits);
     if (names.size() == 1) {
         console.report(QStringLiteral("note: using \"%1\" of %2 for \"%3\"").arg(names[0], file, typed));
-        return std::move(records.alike);
+        return hits;
     }
     if (names.size() > 1)
         throw CommandFailure{QStringLiteral("\"%1\" could be %2 of %3; type the name exactly")

@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -40,6 +41,21 @@ qsizetype wholeDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
     return std::min(row.back(), allowed + 1);
 }
 
+// The sizes of the words of a text, as closeness() cuts them at blanks; at most MostWords.
+constexpr std::size_t MostWords = 16;
+std::size_t wordSizes(QByteArrayView text, std::array<qsizetype, MostWords> &sizes)
+{
+    std::size_t count = 0;
+    for (qsizetype start = 0; start < text.size() && count < MostWords;) {
+        const qsizetype space = text.indexOf(' ', start);
+        const qsizetype end = space < 0 ? text.size() : space;
+        if (end > start)
+            sizes[count++] = end - start;
+        start = end + 1;
+    }
+    return count;
+}
+
 } // namespace
 
 bool CloseNames::Candidate::operator<(const Candidate &other) const
@@ -57,7 +73,32 @@ CloseNames::CloseNames(QStringView text, int count)
     : m_key(ArtistSearch::fold(text.trimmed()).toUtf8())
     , m_allowed(std::max(MinimumDistance, m_key.size() / CloseNameDivisor))
     , m_count(std::size_t(std::max(count, 0)))
-{ }
+{
+    std::array<qsizetype, MostWords> sizes;
+    m_keyWords.assign(sizes.begin(), sizes.begin() + qsizetype(wordSizes(m_key, sizes)));
+}
+
+// Whether closeness() with that bound is surely beyond it, told from sizes alone: an edit
+// distance is at least the difference of the sizes, and closeness() is the smaller of the
+// distance to the whole name and of the sum over the text's words of the distance to the
+// closest word of the name, each counted as bound + 1 at most, unless the name holds the text.
+bool CloseNames::cannotBeWithin(QByteArrayView folded, qsizetype bound) const
+{
+    if (std::abs(folded.size() - m_key.size()) <= bound || m_keyWords.empty())
+        return false;
+    std::array<qsizetype, MostWords> words;
+    const std::size_t count = wordSizes(folded, words);
+    if (count == MostWords)
+        return false; // perhaps more words than were counted
+    qsizetype sum = 0;
+    for (const qsizetype keyWord : m_keyWords) {
+        qsizetype closest = bound + 1;
+        for (std::size_t i = 0; i < count; ++i)
+            closest = std::min(closest, std::abs(words[i] - keyWord));
+        sum += closest;
+    }
+    return sum > bound && !folded.contains(m_key);
+}
 
 void CloseNames::offer(QByteArrayView name, QByteArrayView folded)
 {
@@ -67,6 +108,8 @@ void CloseNames::offer(QByteArrayView name, QByteArrayView folded)
         return;
     // Once enough names are kept, a name must be at least as close as the last of them.
     const qsizetype bound = full ? m_best.back().closeness : m_allowed;
+    if (cannotBeWithin(folded, bound))
+        return;
     const qsizetype closeness = ::closeness(folded, m_key, bound);
     if (closeness > bound)
         return;
@@ -99,8 +142,7 @@ QStringList closestNamesInList(ArtistCategory category, QStringView text, int co
     ListReader reader;
     reader.open(fileName);
     NameFolder folder;
-    forEachLineRead(reader, [&](QByteArrayView line) {
-        const QByteArrayView name = nameField(line);
+    forEachLineAndNameRead(reader, [&](QByteArrayView, QByteArrayView name) {
         if (!name.isEmpty())
             close.offer(name, folder.fold(name));
     });

@@ -39,9 +39,12 @@ private:
         bool operator<(const Candidate &other) const;
     };
 
+    bool cannotBeWithin(QByteArrayView folded, qsizetype bound) const;
+
     QByteArray m_key;
     qsizetype m_allowed;
     std::size_t m_count;
+    std::vector<qsizetype> m_keyWords; // the sizes of the folded text's words
     qint64 m_offered = 0;
     std::vector<Candidate> m_best; // closest first
 };

@@ -12,27 +12,6 @@
 // A whole list line by line, read a piece at a time: what a command that looks at every line
 // once needs, with memory that does not grow with the list.
 
-// Calls f(line) for every line of the rest of the list the reader has open, as forEachLine()
-// gives them from the whole file; a line is valid until f returns. Calls endOfPiece() after the
-// lines of each piece, while they are still valid. Returns true when a NUL ended the list.
-template <typename F, typename EndOfPiece>
-bool forEachLineRead(ListReader &reader, F &&f, EndOfPiece &&endOfPiece)
-{
-    for (QByteArrayView piece; reader.next(piece);) {
-        const bool cut = forEachLine(piece, f);
-        endOfPiece(piece);
-        if (cut)
-            return true;
-    }
-    return false;
-}
-
-template <typename F>
-bool forEachLineRead(ListReader &reader, F &&f)
-{
-    return forEachLineRead(reader, f, [](QByteArrayView) {});
-}
-
 // The name of a record line, as ExtractField(1, line) gives it, found with one search.
 inline QByteArrayView nameField(QByteArrayView line)
 {
@@ -103,4 +82,15 @@ bool forEachLineAndFields(QByteArrayView text, F &&f)
         }
         f(line, fields, qsizetype(std::popcount(span.semicolons)));
     });
+}
+
+// Calls f(line, name) for every line of the rest of the list the reader has open, as
+// forEachLineAndName() gives them; a line is valid until f returns. Stops at a NUL.
+template <typename F>
+void forEachLineAndNameRead(ListReader &reader, F &&f)
+{
+    for (QByteArrayView piece; reader.next(piece);) {
+        if (forEachLineAndName(piece, f))
+            return;
+    }
 }
