@@ -21,11 +21,50 @@ public:
     QByteArray name()
     {
         static const QByteArrayList parts = {
-            "an", "Bach", "de", "Jo", "hann", "SE", "bas", "ti", "Ma", "rie", "Van", "Gogh", "Vincent", "Adams",
-            "D\xc3\xbcrer", "Dvo\xc5\x99\xc3\xa1k", "Stra\xc3\x9f" "e", "S\xc3\xb8ren", "\xc3\x86sop", "L\xc3\xb3" "d\xc5\xba",
-            "I\xcc\x87", "e\xcc\x81", "\xef\xac\x81ne", "\xe4\xb8\xad\xe6\x96\x87", "\xf0\x9f\x8e\xa8", "Caf\xe9",
-            "\xc4\xb0stanbul", "\xc5\x89", "x\xc2\x85y", "\x1b[31m", "\x7f", "\t", " ", "\xc2\xa0",
-            "o'Neil", "1685", ";", "Zz", "a b", "ABC", "abc", "\xef\xbb\xbf",
+            "an",
+            "Bach",
+            "de",
+            "Jo",
+            "hann",
+            "SE",
+            "bas",
+            "ti",
+            "Ma",
+            "rie",
+            "Van",
+            "Gogh",
+            "Vincent",
+            "Adams",
+            "D\xc3\xbcrer",
+            "Dvo\xc5\x99\xc3\xa1k",
+            "Stra\xc3\x9f"
+            "e",
+            "S\xc3\xb8ren",
+            "\xc3\x86sop",
+            "L\xc3\xb3"
+            "d\xc5\xba",
+            "I\xcc\x87",
+            "e\xcc\x81",
+            "\xef\xac\x81ne",
+            "\xe4\xb8\xad\xe6\x96\x87",
+            "\xf0\x9f\x8e\xa8",
+            "Caf\xe9",
+            "\xc4\xb0stanbul",
+            "\xc5\x89",
+            "x\xc2\x85y",
+            "\x1b[31m",
+            "\x7f",
+            "\t",
+            " ",
+            "\xc2\xa0",
+            "o'Neil",
+            "1685",
+            ";",
+            "Zz",
+            "a b",
+            "ABC",
+            "abc",
+            "\xef\xbb\xbf",
         };
         if (!m_names.isEmpty() && pick(8) == 0)
             return m_names[qsizetype(pick(unsigned(m_names.size())))]; // the same name again
@@ -42,8 +81,9 @@ public:
 
     QByteArray year()
     {
-        static const QByteArrayList odd = {"c.1265", "1600 ", " 1600", "$79E", "0x10", "+12", "-0", "0012", "1600s",
-                                           "2147483648", "-2147483648", "123456789", "1234567890", "-", "", "12a"};
+        static const QByteArrayList odd
+            = {"c.1265", "1600 ",      " 1600",       "$79E",      "0x10",       "+12", "-0", "0012",
+               "1600s",  "2147483648", "-2147483648", "123456789", "1234567890", "-",   "",   "12a"};
         if (pick(10) == 0)
             return odd[qsizetype(pick(unsigned(odd.size())))];
         return QByteArray::number(int(pick(2900)) - 800);

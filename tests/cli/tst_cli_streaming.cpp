@@ -3,9 +3,10 @@
 // against what the search index, or a plain model of the same rules, gives over the whole lists:
 // lists of every shape a hand-edited file can take, each big enough to be read in several pieces.
 #include "ArtistSearch.h"
-#include "CheckedLine.h"
 #include "CheckModel.h"
+#include "CheckedLine.h"
 #include "CliRun.h"
+#include "CloseModel.h"
 #include "CloseNames.h"
 #include "ListCheck.h"
 #include "ListFind.h"
@@ -13,62 +14,15 @@
 #include "NameMatching.h"
 #include "PieceBytes.h"
 #include "RandomLists.h"
-#include "RepeatedNames.h"
 #include "RecordScanner.h"
+#include "RepeatedNames.h"
 #include "TestSupport.h"
 
 #include <QtTest/QtTest>
 
-#include <numeric>
-
 namespace {
 
 constexpr int LinesPerList = 5000;
-
-// The edit distance of two byte strings, in full.
-qsizetype editDistance(QByteArrayView a, QByteArrayView b)
-{
-    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = std::exchange(row[0], i);
-        for (qsizetype j = 1; j <= b.size(); ++j)
-            diagonal = std::exchange(row[std::size_t(j)],
-                                     std::min({row[std::size_t(j)] + 1, row[std::size_t(j - 1)] + 1,
-                                               diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)}));
-    }
-    return row.back();
-}
-
-// "Did you mean" as plain rules: every close name of the list, sorted by closeness, then by the
-// edit distance of the whole name, then by the folded names, then by the lines; each name once.
-QStringList modelClosest(const QByteArray &list, const QString &text, int count)
-{
-    const QByteArray key = foldName(text.trimmed()).toUtf8();
-    const qsizetype allowed = std::max<qsizetype>(2, key.size() / 3);
-    struct Candidate
-    {
-        qsizetype closeness, whole;
-        QByteArray folded;
-        QString name;
-    };
-    std::vector<Candidate> candidates;
-    forEachLine(list, [&](QByteArrayView line) { // up to a NUL, as every reader
-        const QByteArrayView name = ExtractField(1, line);
-        const QByteArray folded = foldListName(name);
-        if (const qsizetype d = closeness(folded, key, allowed); !name.isEmpty() && d <= allowed)
-            candidates.push_back({d, std::min(editDistance(folded, key), allowed + 1), folded, decodeListText(name)});
-    });
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
-        return std::tie(a.closeness, a.whole, a.folded) < std::tie(b.closeness, b.whole, b.folded);
-    });
-    QStringList names;
-    for (const Candidate &candidate : candidates) {
-        if (names.size() < count && !names.contains(candidate.name))
-            names.append(candidate.name);
-    }
-    return names;
-}
 
 // What velmora-cli find printed before it read the lists a piece at a time.
 QString findOutput(const std::vector<ArtistHit> &hits)
@@ -76,7 +30,8 @@ QString findOutput(const std::vector<ArtistHit> &hits)
     QString out;
     for (const ArtistHit &hit : hits) {
         out += decodeListText(ExtractField(1, hit.line)) + u' ' + decodeListText(ExtractField(2, hit.line)) + u'-'
-            + decodeListText(ExtractField(3, hit.line)) + QStringLiteral(" (%1)\n").arg(categoryInfo(hit.category).caption);
+            + decodeListText(ExtractField(3, hit.line))
+            + QStringLiteral(" (%1)\n").arg(categoryInfo(hit.category).caption);
     }
     return out;
 }
@@ -145,8 +100,8 @@ void TestCliStreaming::pieceBytesAsTheFullRules_data()
     QTest::newRow("controls") << QByteArray("a\tb\x1b[31m\x7f\xc2\x85\xc2\x9f\xc2\xa0\xc2\x80;\r\n");
     // Every mixture of a few kinds of byte, at every place in the blocks.
     RandomList random(5);
-    const QByteArrayList parts = {"a", " ", ";", "\r\n", "\xc3\xa9", "\xc2\x85", "\xc2\xa0", "\t", "\x7f", "\xc3",
-                                  "\xa9", "\xe2\x82\xac", "\xc2"};
+    const QByteArrayList parts = {"a",  " ",    ";",    "\r\n", "\xc3\xa9",     "\xc2\x85", "\xc2\xa0",
+                                  "\t", "\x7f", "\xc3", "\xa9", "\xe2\x82\xac", "\xc2"};
     for (int row = 0; row < 200; ++row) {
         QByteArray piece;
         for (unsigned count = random.pick(60); count > 0; --count)
@@ -183,8 +138,10 @@ void TestCliStreaming::folderFoldsAsTheIndex_data()
     QTest::newRow("ASCII") << QByteArray("Johann Sebastian BACH");
     QTest::newRow("ASCII of a word and more") << QByteArray("ABCDEFGHIJ");
     QTest::newRow("Latin letters") << QByteArray("Anton\xc3\xadn Dvo\xc5\x99\xc3\xa1k");
-    QTest::newRow("sharp s and slashed o") << QByteArray("Stra\xc3\x9f" "e S\xc3\xb8ren");
-    QTest::newRow("a letter that folds to two characters") << QByteArray("\xc5\x89" "a");
+    QTest::newRow("sharp s and slashed o") << QByteArray("Stra\xc3\x9f"
+                                                         "e S\xc3\xb8ren");
+    QTest::newRow("a letter that folds to two characters") << QByteArray("\xc5\x89"
+                                                                         "a");
     QTest::newRow("capital I with a dot") << QByteArray("\xc4\xb0stanbul");
     QTest::newRow("combining mark") << QByteArray("Cafe\xcc\x81");
     QTest::newRow("ligature") << QByteArray("\xef\xac\x81ne");
@@ -192,7 +149,8 @@ void TestCliStreaming::folderFoldsAsTheIndex_data()
     QTest::newRow("beyond the first plane") << QByteArray("Art \xf0\x9f\x8e\xa8");
     QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 D\xfcrer");
     QTest::newRow("C1 control") << QByteArray("x\xc2\x85y");
-    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf" "Anacreon");
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                   "Anacreon");
     QTest::newRow("lone lead byte") << QByteArray("ab\xc3");
 }
 
@@ -220,8 +178,9 @@ void TestCliStreaming::findMatchesIndex_data()
 {
     QTest::addColumn<QString>("text");
 
-    for (const char *text : {"e", "E", "ss", "o", "bach", "jo", "an ba", "an", "1685", ";", "a b", "w", "WW",
-                             "zz", "abc", "  jo  ", "", "   ", "a\rb", "a\nb", "caf", "i", "\x1b", "1", "-"})
+    for (const char *text :
+         {"e",  "E",   "ss",     "o", "bach", "jo",   "an ba", "an",  "1685", ";",    "a b", "w", "WW",
+          "zz", "abc", "  jo  ", "",  "   ",  "a\rb", "a\nb",  "caf", "i",    "\x1b", "1",   "-"})
         QTest::newRow(text) << QString::fromUtf8(text);
     for (const char *text : {"\xc3\xa9", "\xc3\x9f", "\xc3\x98", "I\xcc\x87", "\xe4\xb8\xad", "\xf0\x9f\x8e\xa8",
                              "\xef\xac\x81", "x\xc2\x85y", "d\xc3\xbcrer", "caf\xc3\xa9", "\xc5\x89"})
@@ -316,8 +275,9 @@ void TestCliStreaming::closestPrefersTheWholeName()
     QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/close-names.txt"), "Poets.txt"));
     const Run run = cli({"artist", "poet", "Vincent Adamz"});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.err, QStringLiteral("velmora-cli: no artist named \"Vincent Adamz\" in Poets.txt; did you mean "
-                                     "\"Vincent Adams\", \"Adam Vincent\" or \"Adamo Vincent\"?\n"));
+    QCOMPARE(run.err,
+             QStringLiteral("velmora-cli: no artist named \"Vincent Adamz\" in Poets.txt; did you mean "
+                            "\"Vincent Adams\", \"Adam Vincent\" or \"Adamo Vincent\"?\n"));
     const QStringList window = ArtistSearch::fromCurrentFolder().closest(ArtistCategory::Poets, u"Vincent Adamz", 3);
     QCOMPARE(window, (QStringList{"Vincent Adams", "Adam Vincent", "Adamo Vincent"}));
     qputenv("VELMORA_DIR", folder.previous().toUtf8());

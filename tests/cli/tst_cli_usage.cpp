@@ -65,7 +65,8 @@ void TestCliUsage::dirFolder_data()
     const QStringList year{"year", "1800"};
     const QStringList add{"add", "poet", "John Keats", "1795", "1821"};
     QTest::newRow("missing, a command that reads")
-        << year << "missing" << 1 << "velmora-cli: cannot work in \"missing\": No such file or directory\n" << false;
+        << year << "missing" << 1 << "velmora-cli: cannot work in \"missing\": No such file or directory\n"
+        << false;
     QTest::newRow("a file in its place") << year << "lists/Poets.txt" << 1
                                          << "velmora-cli: cannot work in \"lists/Poets.txt\": Not a directory\n"
                                          << false;
@@ -96,10 +97,12 @@ void TestCliUsage::manualPageTags_data()
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("description"); // how the text after the tag begins
 
-    QTest::newRow("remove") << "remove CATEGORY NAME [--birth Y] [--death Y]" << "Removes one record";
+    QTest::newRow("remove") << "remove CATEGORY NAME [--birth Y] [--death Y]"
+                            << "Removes one record";
     QTest::newRow("edit") << "edit CATEGORY NAME [--name N] [--birth Y] [--death Y] [--type T]"
                           << "Corrects one record";
-    QTest::newRow("import") << "import CATEGORY FILE" << "Adds every row";
+    QTest::newRow("import") << "import CATEGORY FILE"
+                            << "Adds every row";
 }
 
 void TestCliUsage::manualPageTags()
@@ -116,7 +119,8 @@ void TestCliUsage::manualPageTags()
     QCOMPARE(man.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
     const QStringList lines = QString::fromUtf8(man.readAllStandardOutput()).split(u'\n');
-    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString &line) { return line.simplified() == tag; });
+    const auto at
+        = std::find_if(lines.begin(), lines.end(), [&](const QString &line) { return line.simplified() == tag; });
     QVERIFY2(at != lines.end(), qPrintable(lines.join(u'\n')));
     QVERIFY2(std::next(at)->simplified().startsWith(description), qPrintable(*std::next(at)));
 }
