@@ -73,9 +73,10 @@ inline void resetPeakMemory()
 }
 
 // Runs program with arguments, its output to outputFile (or /dev/null) and its environment
-// plus the given "NAME=value" entries; fails loudly unless it exits with 0.
+// plus the given "NAME=value" entries; fails loudly unless it exits with the expected status.
+// A command expected to fail says why on standard error, which goes to /dev/null then.
 inline ProcessRun runProcess(const QString &program, const QStringList &arguments, const QByteArrayList &extraEnv = {},
-                             const QString &outputFile = {})
+                             const QString &outputFile = {}, int expectedStatus = 0)
 {
     std::vector<QByteArray> storage;
     storage.push_back(QFile::encodeName(program));
@@ -107,6 +108,8 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     const QByteArray out = outputFile.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(outputFile);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (expectedStatus != 0)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     resetPeakMemory();
     QElapsedTimer timer;
@@ -121,7 +124,7 @@ inline ProcessRun runProcess(const QString &program, const QStringList &argument
     wait4(pid, &status, 0, &usage);
     const double ms = elapsedMs(timer);
     posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus)
         qFatal("%s failed (status %d)", qPrintable(arguments.join(u' ')), status);
     return {ms, double(usage.ru_maxrss) / 1024.0};
 }

@@ -374,6 +374,43 @@ void importFigures(const QString &program, const QString &data, qint64 lines, in
     printRatio("import_icu_vs_c", median(ratios));
 }
 
+// find, "did you mean" and check, each as a whole process in the same rounds as a year query, so
+// that their ratios to it are of the same moments. Each reads the six lists a piece at a time.
+void commandFigures(const QString &program, const QString &data, int runs)
+{
+    struct Command
+    {
+        const char *name;
+        QStringList arguments;
+        int status;
+    };
+    const std::vector<Command> commands{
+        {"cli_year", {QStringLiteral("year"), QString::number(Year)}, 0},
+        {"cli_find", {QStringLiteral("find"), QStringLiteral("bach")}, 0}, // a few hundred hits
+        {"cli_find_all", {QStringLiteral("find"), QStringLiteral("e")}, 0}, // most of the lines
+        {"cli_did_you_mean", {QStringLiteral("artist"), QStringLiteral("poet"), QStringLiteral("Zyx Qwerty")}, 1},
+        {"cli_check", {QStringLiteral("check")}, 1}, // generated lists are unsorted
+    };
+    std::vector<std::vector<double>> times(commands.size()), peaks(commands.size()), ratios(commands.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const ProcessRun result
+                = runProcess(program, QStringList{QStringLiteral("--dir"), data} + commands[i].arguments, {CLocale}, {},
+                             commands[i].status);
+            times[i].push_back(result.ms);
+            peaks[i].push_back(result.peakMb);
+            ratios[i].push_back(result.ms / times[0].back());
+        }
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const QByteArray name = commands[i].name;
+        print((name + "_ms").constData(), median(times[i]));
+        print((name + "_peak_mb").constData(), median(peaks[i]));
+        if (i > 0)
+            printRatio((name + "_vs_year").constData(), median(ratios[i]));
+    }
+}
+
 void cli(const QString &folder, const QString &relativeProgram, qint64 lines)
 {
     const QString data = QDir(folder).absolutePath();
@@ -384,6 +421,7 @@ void cli(const QString &folder, const QString &relativeProgram, qint64 lines)
         starts.push_back(runProcess(program, {QStringLiteral("--version")}).ms);
     print("cli_process_start_ms", median(starts));
     compareWithAwk(program, data, runs);
+    commandFigures(program, data, runs);
     importFigures(program, data, lines, runs);
 }
 

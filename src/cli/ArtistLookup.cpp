@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistLookup.h"
 
+#include "CloseNames.h"
 #include "Command.h"
 #include "Console.h"
 #include "FileBuffer.h"
 #include "ListEncoding.h"
 #include "ListFileError.h"
+#include "ListReader.h"
+#include "ListStream.h"
+#include "NameFolder.h"
 #include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
@@ -61,12 +65,13 @@ bool hasBlankOrMarkAtEnds(QByteArrayView name)
     return text.trimmed().size() != text.size();
 }
 
-// A stored name folded as the search index folds it, after bareName(); quick for the usual name.
-QByteArray foldedBareName(QByteArrayView name)
+// Whether a stored name, after bareName(), folds to the key as the search index folds names;
+// quick for the usual name.
+bool bareNameFoldsTo(QByteArrayView name, QByteArrayView key, NameFolder &folder)
 {
     if (!hasBlankOrMarkAtEnds(name))
-        return foldListName(name);
-    return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8();
+        return folder.fold(name) == key;
+    return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8() == key;
 }
 
 ArtistHit hitOf(ArtistCategory category, QByteArrayView line)
@@ -98,29 +103,46 @@ ArtistSearch categorySearch(ArtistCategory category)
     return ArtistSearch({{category, readFileBytes(fileName)}});
 }
 
+namespace {
+
+// The records of a list whose name passes the test, read a piece at a time; none when the list
+// is missing.
+template <typename Test>
+std::vector<ArtistHit> recordsWhoseName(ArtistCategory category, Test &&test)
+{
+    std::vector<ArtistHit> records;
+    const QString file = listFileName(category);
+    if (!QFileInfo::exists(file))
+        return records;
+    ListReader reader;
+    reader.open(file);
+    forEachLineAndNameRead(reader, [&](QByteArrayView line, QByteArrayView name) {
+        if (!name.isEmpty() && test(name))
+            records.push_back(hitOf(category, line));
+    });
+    return records;
+}
+
+} // namespace
+
 std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed, Console &console)
 {
     const QString file = listFileName(category);
-    const QByteArray bytes = QFileInfo::exists(file) ? readFileBytes(file) : QByteArray();
     // A name typed as stored, blanks and byte-order mark included, is that name and no other.
+    // Windows-1252 gives one character a byte; UTF-8 that decodes to the text is its bytes.
     const QByteArray typedBytes = typed.toUtf8();
-    std::vector<ArtistHit> exact;
-    forEachLine(bytes, [&](QByteArrayView line) {
-        const QByteArrayView name = ExtractField(1, line);
-        if (!name.isEmpty() && (name == typedBytes || decodeListText(name) == typed))
-            exact.push_back(hitOf(category, line));
+    std::vector<ArtistHit> exact = recordsWhoseName(category, [&](QByteArrayView name) {
+        return name == typedBytes
+            || (name.size() == typed.size() && !isValidUtf8(name) && decodeListText(name) == typed);
     });
     if (!exact.empty())
         return exact;
 
     // Else the names that are the same without case, accents, blanks at the ends and a mark in front.
     const QByteArray key = ArtistSearch::fold(bareName(typed)).toUtf8();
-    std::vector<ArtistHit> hits;
-    forEachLine(bytes, [&](QByteArrayView line) {
-        const QByteArrayView name = ExtractField(1, line);
-        if (!name.isEmpty() && foldedBareName(name) == key)
-            hits.push_back(hitOf(category, line));
-    });
+    NameFolder folder;
+    std::vector<ArtistHit> hits
+        = recordsWhoseName(category, [&](QByteArrayView name) { return bareNameFoldsTo(name, key, folder); });
     const QStringList names = distinctNames(hits);
     if (names.size() == 1) {
         console.report(QStringLiteral("note: using \"%1\" of %2 for \"%3\"").arg(names[0], file, typed));
@@ -130,16 +152,31 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
         throw CommandFailure{QStringLiteral("\"%1\" could be %2 of %3; type the name exactly")
                                  .arg(typed, quotedList(names, QStringLiteral(" or ")), file)};
     QString message = QStringLiteral("no artist named \"%1\" in %2").arg(typed, file);
-    const ArtistSearch search({{category, bytes}});
-    if (const QStringList close = search.closest(category, typed, SuggestionCount); !close.isEmpty())
+    if (const QStringList close = closestNamesInList(category, typed, SuggestionCount); !close.isEmpty())
         message += QStringLiteral("; did you mean %1?").arg(quotedList(close, QStringLiteral(" or ")));
     throw CommandFailure{message};
 }
 
+void appendRecordText(QByteArray &out, QByteArrayView line)
+{
+    const RecordFields fields = fieldsOf(line);
+    // The fields of a line of UTF-8 are UTF-8: the semicolons between them are ASCII.
+    const bool utf8 = isValidUtf8(line);
+    for (const auto &[field, after] : {std::pair{fields.name, ' '}, {fields.birth, '-'}, {fields.death, '\0'}}) {
+        if (utf8)
+            out += field;
+        else
+            out += utf8Text(field);
+        if (after)
+            out += after;
+    }
+}
+
 QByteArray recordText(QByteArrayView line)
 {
-    return utf8Text(ExtractField(1, line)) + ' ' + utf8Text(ExtractField(2, line)) + '-'
-        + utf8Text(ExtractField(3, line));
+    QByteArray text;
+    appendRecordText(text, line);
+    return text;
 }
 
 bool fillReadable(YearSpan span, QueryResults &results, Console &console)

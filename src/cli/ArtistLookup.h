@@ -28,6 +28,7 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
 
 // "Name 1685-1750" of a record line, as UTF-8.
 QByteArray recordText(QByteArrayView line);
+void appendRecordText(QByteArray &out, QByteArrayView line);
 
 // Fills the results of every category whose list can be read (a missing one is empty) and reports
 // each one that cannot. Returns whether all could be read.

@@ -6,23 +6,38 @@
 #include "LineCollator.h"
 #include "ListCheck.h"
 #include "ListFileError.h"
+#include "TwoThreads.h"
+
+#include <array>
+#include <optional>
 
 namespace {
 
+struct ListReport
+{
+    QStringList problems;
+    std::optional<ListFileError> failure;
+};
+
 int runCheck(Invocation &invocation)
 {
-    const LineCollator collator;
-    bool found = false;
-    for (const ArtistCategory category : AllCategories) {
+    // Two lists at a time; a collator each, as one is not to be shared between threads.
+    std::array<ListReport, CategoryCount> reports;
+    const std::array<LineCollator, 2> collators;
+    shareOutOnTwoThreads(CategoryCount, [&](std::size_t worker, std::size_t index) {
         try {
-            const QStringList problems = CheckListFile(listFileName(category), collator);
-            for (const QString &problem : problems)
-                invocation.console.print(problem + u'\n');
-            found = found || !problems.isEmpty();
+            reports[index].problems = CheckListFile(listFileName(AllCategories[index]), collators[worker]);
         } catch (const ListFileError &error) {
-            invocation.console.report(error.details());
-            found = true;
+            reports[index].failure = error;
         }
+    });
+    bool found = false;
+    for (const ListReport &report : reports) {
+        for (const QString &problem : report.problems)
+            invocation.console.print(problem + u'\n');
+        if (report.failure)
+            invocation.console.report(report.failure->details());
+        found = found || !report.problems.isEmpty() || report.failure;
     }
     return found ? Failure : Success;
 }

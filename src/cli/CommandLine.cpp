@@ -130,11 +130,18 @@ QString wrapped(const QString &text, qsizetype indent)
     return out + QString(indent, u' ') + line + u'\n';
 }
 
+// "--output", and "-o" for a name of one letter, as it is typed.
+QString optionWord(const CommandOption &option)
+{
+    const QLatin1StringView name(option.name);
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 QString optionsHelp(std::span<const CommandOption> options)
 {
     QString text;
     for (const CommandOption &option : options) {
-        QString left = QStringLiteral("  --") + QLatin1StringView(option.name);
+        QString left = QStringLiteral("  ") + optionWord(option);
         if (option.valueName)
             left += u' ' + QLatin1StringView(option.valueName);
         text += left.leftJustified(OptionColumn - 1) + u' ';
@@ -150,9 +157,9 @@ QString synopsis(const Command &command)
     if (*command.arguments)
         words.append(QLatin1StringView(command.arguments));
     for (const CommandOption &option : command.options) {
-        const QString name = QLatin1StringView(option.name);
-        words.append(option.valueName ? QStringLiteral("[--%1 %2]").arg(name, QLatin1StringView(option.valueName))
-                                      : QStringLiteral("[--%1]").arg(name));
+        const QString word = optionWord(option);
+        words.append(option.valueName ? QStringLiteral("[%1 %2]").arg(word, QLatin1StringView(option.valueName))
+                                      : QStringLiteral("[%1]").arg(word));
     }
     return words.join(u' ');
 }

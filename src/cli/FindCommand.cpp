@@ -3,42 +3,59 @@
 #include "ArtistLookup.h"
 #include "Command.h"
 #include "Console.h"
+#include "ListFind.h"
+#include "ListStream.h"
 #include "RecordFormat.h"
 
 namespace {
 
 constexpr CommandOption FindOptions[] = {JsonOption, CsvOption};
 
-QByteArray formatHits(const std::vector<ArtistHit> &hits, OutputFormat format)
+// Printed a part at a time: an answer of millions of lines is not also held as text.
+constexpr qsizetype OutputPart = qsizetype(1) << 16;
+
+void appendHit(QByteArray &out, const ListFind::Hit &hit, OutputFormat format, bool first)
+{
+    if (format == OutputFormat::Text) {
+        appendRecordText(out, hit.line);
+        out += " (";
+        out += categoryInfo(hit.category).caption;
+        out += ")\n";
+        return;
+    }
+    const RecordFields fields = fieldsOf(hit.line);
+    if (format == OutputFormat::Json)
+        out += (first ? "\n  " : ",\n  ") + jsonRecord(fields.name, fields.birth, fields.death, hit.category);
+    else
+        out += csvRecord(fields.name, fields.birth, fields.death, hit.category);
+}
+
+void printHits(const ListFind &found, OutputFormat format, Console &console)
 {
     QByteArray out = format == OutputFormat::Json ? "[" : format == OutputFormat::Csv ? csvHeader(true) : "";
-    for (const ArtistHit &hit : hits) {
-        const QByteArrayView name = ExtractField(1, hit.line);
-        const QByteArrayView birth = ExtractField(2, hit.line);
-        const QByteArrayView death = ExtractField(3, hit.line);
-        if (format == OutputFormat::Json)
-            out += (out.size() > 1 ? ",\n  " : "\n  ") + jsonRecord(name, birth, death, hit.category);
-        else if (format == OutputFormat::Csv)
-            out += csvRecord(name, birth, death, hit.category);
-        else
-            out += recordText(hit.line) + " (" + categoryInfo(hit.category).caption + ")\n";
+    out.reserve(OutputPart + OutputPart / 4);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        appendHit(out, found.at(i), format, i == 0);
+        if (out.size() >= OutputPart) {
+            console.out(out);
+            out.resize(0); // keeps its room
+        }
     }
     if (format == OutputFormat::Json)
-        out += hits.empty() ? "]\n" : "\n]\n";
-    return out;
+        out += found.size() == 0 ? "]\n" : "\n]\n";
+    console.out(out);
 }
 
 int runFind(Invocation &invocation)
 {
-    const ArtistSearch search = ArtistSearch::fromCurrentFolder();
-    for (const ListReadFailure &failure : search.failures())
-        invocation.console.report(failure.details);
     const QString &text = invocation.arguments[0];
-    const std::vector<ArtistHit> hits = search.find(text, -1);
-    invocation.console.out(formatHits(hits, outputFormat(invocation)));
-    if (hits.empty())
+    const ListFind found(text);
+    for (const ListReadFailure &failure : found.failures())
+        invocation.console.report(failure.details);
+    printHits(found, outputFormat(invocation), invocation.console);
+    if (found.size() == 0)
         invocation.console.report(QStringLiteral("no artist's name contains \"%1\"").arg(text));
-    return hits.empty() || !search.failures().empty() ? Failure : Success;
+    return found.size() == 0 || !found.failures().empty() ? Failure : Success;
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "ListFileError.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -36,16 +38,30 @@ QString defaultFolderRule()
                           "the menu program's lists");
 }
 
+namespace {
+
+// A writing command makes the folder it is to work in, as the window makes its lists.
+void makeFolder(const QString &folder)
+{
+    errno = 0;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw ListFileError::cannotCreate(folder, errno != 0 ? errno : EACCES);
+}
+
+} // namespace
+
 void enterListFolder(const std::optional<QString> &dir, bool writes)
 {
     if (dir) {
-        if (!QDir::setCurrent(*dir))
-            throw UsageFailure{QStringLiteral("cannot work in \"%1\"").arg(*dir)};
+        if (writes)
+            makeFolder(*dir);
+        if (::chdir(QFile::encodeName(*dir).constData()) != 0)
+            throw CommandFailure{QStringLiteral("cannot work in \"%1\": %2").arg(*dir, systemErrorText(errno))};
         return;
     }
     const QString folder = defaultListFolder();
-    if (writes && !QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        throw ListFileError::cannotCreate(folder, errno != 0 ? errno : EACCES);
+    if (writes)
+        makeFolder(folder);
     if (!QFileInfo(folder).isDir())
         throw CommandFailure{QStringLiteral("no lists yet in \"%1\": the folder does not exist. Add an artist "
                                             "first, or choose a folder with --dir")

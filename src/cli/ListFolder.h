@@ -12,6 +12,6 @@ QString defaultListFolder();
 // Which of those rules chose the folder, for --help.
 QString defaultFolderRule();
 
-// Makes the folder current. A --dir folder must exist (else a usage failure); the default one is
-// created for a command that writes, and its absence is a command failure for one that reads.
+// Makes the folder current. The folder, --dir's or the default one, is created for a command that
+// writes; a command that reads fails without it, with the reason.
 void enterListFolder(const std::optional<QString> &dir, bool writes);

@@ -14,6 +14,25 @@
 #include <csignal>
 #include <exception>
 
+#ifdef VELMORA_DRAWS_CHARTS
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt looks for a display server's socket in the session's runtime folder even on the offscreen
+// platform, and warns when there is no such folder, as under su, cron or ssh. A chart needs none;
+// every other message is Qt's to print.
+void withoutRuntimeFolderNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+}
+
+} // namespace
+#endif
+
 int main(int argc, char *argv[])
 {
     // A file-size limit then fails the write with a reason instead of killing the program.
@@ -24,6 +43,7 @@ int main(int argc, char *argv[])
 #ifdef VELMORA_DRAWS_CHARTS
         // A chart draws text, which needs a QGuiApplication; it needs no display.
         useOffscreenPlatform();
+        qtHandler = qInstallMessageHandler(withoutRuntimeFolderNotice);
         QGuiApplication app(argc, argv);
 #else
         QCoreApplication app(argc, argv);

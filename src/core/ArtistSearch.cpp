@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistSearch.h"
 
+#include "CloseNames.h"
 #include "FileBuffer.h"
 #include "ListEncoding.h"
 #include "ListFileError.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr char Separator = '\n';
-constexpr qsizetype CloseNameDivisor = 3; // a close name differs in at most a third of its letters
-constexpr qsizetype MinimumDistance = 2;
 
 } // namespace
 
@@ -151,23 +150,13 @@ std::vector<ArtistHit> ArtistSearch::named(ArtistCategory category, QStringView 
 
 QStringList ArtistSearch::closest(ArtistCategory category, QStringView text, int count) const
 {
-    const QByteArray key = fold(text.trimmed()).toUtf8();
-    const qsizetype allowed = std::max(MinimumDistance, key.size() / CloseNameDivisor);
-    std::vector<std::pair<qsizetype, const Entry *>> close;
+    // The entries in the order of their folded names, equal ones in the order of the lines.
+    CloseNames close(text, count);
     for (const Entry &entry : m_entries) {
-        if (m_lists[std::size_t(entry.list)].category != category)
-            continue;
-        if (const qsizetype d = closeness(folded(entry), key, allowed); d <= allowed)
-            close.emplace_back(d, &entry);
+        const CategoryList &list = m_lists[std::size_t(entry.list)];
+        if (list.category == category)
+            close.offer(ExtractField(1, QByteArrayView(list.bytes).sliced(entry.lineStart, entry.lineSize)),
+                        folded(entry));
     }
-    std::stable_sort(close.begin(), close.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList names;
-    for (const auto &[d, entry] : close) {
-        const QString name = hit(*entry, false).name;
-        if (!names.contains(name))
-            names.append(name);
-        if (names.size() == count)
-            break;
-    }
-    return names;
+    return close.names();
 }

@@ -186,7 +186,6 @@ void TestCli::usageErrors_data()
         << QStringList{"add", "poet", "A", "1", "2", "--json"} << "Unknown option 'json'";
     QTest::newRow("unknown option") << QStringList{"year", "1800", "--xml"} << "Unknown option 'xml'";
     QTest::newRow("both formats") << QStringList{"export", "poet", "--csv", "--json"} << "choose one of";
-    QTest::newRow("missing folder") << QStringList{"--dir", "/nonexistent/velmora", "check"} << "cannot work in";
 }
 
 void TestCli::usageErrors()

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListCheck.h"
+#pragma once
+
+// The list check as plain rules over a whole file held in memory: every line in a vector, every
+// name in a hash. The streaming check must report exactly what this does.
 
 #include "FileBuffer.h"
 #include "LineCollator.h"
@@ -9,18 +12,19 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 
-namespace {
+namespace CheckModel {
 
-bool isControl(QChar c)
+inline bool isControl(QChar c)
 {
     return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0); // C0, DEL and C1
 }
 
 // Control characters written out, so that a report never moves the cursor or colours the terminal.
-QString quoted(QByteArrayView bytes)
+inline QString quoted(QByteArrayView bytes)
 {
     QString text;
     for (const QChar c : decodeListText(bytes))
@@ -29,7 +33,7 @@ QString quoted(QByteArrayView bytes)
 }
 
 // What makes a name look like another on screen, or not be found as typed.
-QStringList nameProblems(QByteArrayView name, bool firstLine)
+inline QStringList nameProblems(QByteArrayView name, bool firstLine)
 {
     QStringList problems;
     const bool marked = name.startsWith(Utf8ByteOrderMark);
@@ -44,9 +48,9 @@ QStringList nameProblems(QByteArrayView name, bool firstLine)
     return problems;
 }
 
-} // namespace
+} // namespace CheckModel
 
-QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
+inline QStringList modelCheckList(const QString &fileName, const LineCollator &collator)
 {
     if (!QFileInfo::exists(fileName))
         return {};
@@ -63,7 +67,7 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         const QByteArrayView line = lines[i];
         const auto semicolons = std::count(line.begin(), line.end(), ';');
         const QByteArrayView name = ExtractField(1, line);
-        for (const QString &problem : nameProblems(name, i == 0))
+        for (const QString &problem : CheckModel::nameProblems(name, i == 0))
             report(i, problem);
         if (name.isEmpty())
             report(i,
@@ -77,17 +81,21 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
         const std::optional<qint32> birthYear = parseYear(birth);
         const std::optional<qint32> deathYear = parseYear(death);
         if (semicolons >= 2 && !birthYear)
-            report(i, QStringLiteral("the birth year %1 is not an integer; it counts as 0").arg(quoted(birth)));
+            report(
+                i,
+                QStringLiteral("the birth year %1 is not an integer; it counts as 0").arg(CheckModel::quoted(birth)));
         if (semicolons >= 3 && !deathYear)
-            report(i, QStringLiteral("the death year %1 is not an integer; it counts as 0").arg(quoted(death)));
+            report(
+                i,
+                QStringLiteral("the death year %1 is not an integer; it counts as 0").arg(CheckModel::quoted(death)));
         if (birthYear && deathYear && *deathYear < *birthYear)
             report(i, QStringLiteral("the death year %1 is before the birth year %2").arg(*deathYear).arg(*birthYear));
         if (semicolons >= 3) {
             const qsizetype afterThird = name.size() + birth.size() + death.size() + 3;
             if (afterThird < line.size())
-                report(
-                    i,
-                    QStringLiteral("text after the third field is ignored: %1").arg(quoted(line.sliced(afterThird))));
+                report(i,
+                       QStringLiteral("text after the third field is ignored: %1")
+                           .arg(CheckModel::quoted(line.sliced(afterThird))));
         }
 
         if (!name.isEmpty()) {
@@ -98,7 +106,7 @@ QStringList CheckListFile(const QString &fileName, const LineCollator &collator)
             else
                 report(i,
                        QStringLiteral("%1 is also on line %2; choosing it takes the years of its last line")
-                           .arg(quoted(name))
+                           .arg(CheckModel::quoted(name))
                            .arg(*first + 1));
         }
     }

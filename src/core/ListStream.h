@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ListReader.h"
+#include "RecordScanner.h"
+
+#include <QtCore/QByteArrayView>
+
+#include <algorithm>
+#include <bit>
+
+// A whole list line by line, read a piece at a time: what a command that looks at every line
+// once needs, with memory that does not grow with the list.
+
+// The name of a record line, as ExtractField(1, line) gives it, found with one search.
+inline QByteArrayView nameField(QByteArrayView line)
+{
+    const qsizetype semicolon = line.indexOf(';');
+    return semicolon < 0 ? QByteArrayView() : line.first(semicolon);
+}
+
+// Calls f(line, name) for every line of a piece, as forEachLine() gives the lines, with the
+// line's name as nameField() gives it, read from the semicolons the scan has found already.
+// Returns true when a NUL ended the text.
+template <typename F>
+bool forEachLineAndName(QByteArrayView text, F &&f)
+{
+    using namespace RecordScannerDetail;
+    const char *const base = text.data();
+    return forEachLineSpan(text, [&](const LineSpan &span) {
+        const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';
+        const QByteArrayView line(base + span.start, qsizetype(span.end - span.start - crLf));
+        if (span.end - span.start >= ShortLine)
+            f(line, nameField(line));
+        else if (span.semicolons == 0)
+            f(line, QByteArrayView());
+        else
+            f(line, line.first(qsizetype(std::countr_zero(span.semicolons))));
+    });
+}
+
+// Fields 1 to 3 of a record line, each as ExtractField() gives it, found in one pass.
+inline RecordFields fieldsOf(QByteArrayView line)
+{
+    RecordFields fields;
+    QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+    qsizetype start = 0;
+    for (QByteArrayView *target : targets) {
+        const qsizetype semicolon = line.indexOf(';', start);
+        if (semicolon < 0)
+            break;
+        *target = line.sliced(start, semicolon - start);
+        start = semicolon + 1;
+    }
+    return fields;
+}
+
+// Calls f(line, fields, semicolons) for every line of a piece, as forEachLine() gives the lines,
+// with the fields as fieldsOf() gives them and the number of semicolons in the line, read from
+// the semicolons the scan has found already. Returns true when a NUL ended the text.
+template <typename F>
+bool forEachLineAndFields(QByteArrayView text, F &&f)
+{
+    using namespace RecordScannerDetail;
+    const char *const base = text.data();
+    return forEachLineSpan(text, [&](const LineSpan &span) {
+        const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';
+        const QByteArrayView line(base + span.start, qsizetype(span.end - span.start - crLf));
+        if (span.end - span.start >= ShortLine)
+            return f(line, fieldsOf(line), qsizetype(std::count(line.begin(), line.end(), ';')));
+        RecordFields fields;
+        QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+        quint64 semicolons = span.semicolons;
+        qsizetype start = 0;
+        for (QByteArrayView *target : targets) {
+            if (semicolons == 0)
+                break;
+            const auto semicolon = qsizetype(std::countr_zero(semicolons));
+            *target = line.sliced(start, semicolon - start);
+            start = semicolon + 1;
+            semicolons &= semicolons - 1;
+        }
+        f(line, fields, qsizetype(std::popcount(span.semicolons)));
+    });
+}
+
+// Calls f(line, name) for every line of the rest of the list the reader has open, as
+// forEachLineAndName() gives them; a line is valid until f returns. Stops at a NUL.
+template <typename F>
+void forEachLineAndNameRead(ListReader &reader, F &&f)
+{
+    for (QByteArrayView piece; reader.next(piece);) {
+        if (forEachLineAndName(piece, f))
+            return;
+    }
+}
