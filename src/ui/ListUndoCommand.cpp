@@ -3,9 +3,10 @@
 
 #include "ListEdit.h"
 
-ListUndoCommand::ListUndoCommand(const QString &text, std::vector<ListChange> changes)
+ListUndoCommand::ListUndoCommand(const QString &text, std::vector<ListChange> changes, ArtistMove move)
     : QUndoCommand(text)
     , m_changes(std::move(changes))
+    , m_move(std::move(move))
 { }
 
 // A refusal raises before anything is written, and the raise keeps the stack where it was.

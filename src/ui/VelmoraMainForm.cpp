@@ -7,6 +7,7 @@
 #include "ArtistSelector.h"
 #include "FormBuilder.h"
 #include "ListFile.h"
+#include "MainWindowAccessibility.h"
 #include "ListFileError.h"
 #include "RecordFormat.h"
 #include "ShowModalForm.h"
@@ -33,6 +34,7 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     , m_showAddPerson([this] { showAddPersonForm(); })
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
+    installMainWindowAccessibility();
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
@@ -229,6 +231,17 @@ void TfContemporaries::reloadLists()
 {
     LoadAllComboBoxes();
     ResetControls(nullptr);
+}
+
+QString TfContemporaries::yearText() const
+{
+    return edtYear->text();
+}
+
+void TfContemporaries::showYear(const QString &text)
+{
+    edtYear->setText(text);
+    ShowForYear();
 }
 
 void TfContemporaries::btnAddPersonClick()

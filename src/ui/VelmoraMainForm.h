@@ -39,6 +39,9 @@ public:
 
     // Reloads every selector from its list and clears the window, as after the add-artist dialog.
     void reloadLists();
+    // The year box's text, and a year query for a text put there, as "Show for Year" runs it.
+    QString yearText() const;
+    void showYear(const QString &text);
     ArtistActions *actions() const { return m_actions; }
     // What the result lists show, for the timeline: the query and its six lists of hits.
     const TimelineAnswer &answer() const { return m_answer; }
