@@ -10,7 +10,15 @@
 
 Announcer::Announcer(QWidget *window)
     : QWidget(window)
+    , m_nextTurn(new QTimer(this))
+    , m_turnAfterFocus(new QTimer(this))
 {
+    for (QTimer *turn : {m_nextTurn, m_turnAfterFocus}) {
+        turn->setSingleShot(true);
+        turn->setInterval(0);
+    }
+    connect(m_nextTurn, &QTimer::timeout, this, &Announcer::speak);
+    connect(m_turnAfterFocus, &QTimer::timeout, this, &Announcer::speakAfterFocus);
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
@@ -23,7 +31,7 @@ void Announcer::announce(const QString &sentence)
     if (sentence.isEmpty())
         return;
     if (m_pending.isEmpty() && !m_waitForWindow)
-        QMetaObject::invokeMethod(this, &Announcer::speak, Qt::QueuedConnection);
+        m_nextTurn->start();
     m_pending.append(sentence);
 }
 
@@ -37,7 +45,7 @@ void Announcer::speak()
             if (!window)
                 return;
             disconnect(std::exchange(m_waitForWindow, {}));
-            QMetaObject::invokeMethod(this, &Announcer::speakAfterFocus, Qt::QueuedConnection);
+            m_turnAfterFocus->start();
         });
         return;
     }
@@ -51,7 +59,7 @@ void Announcer::speak()
 
 void Announcer::speakAfterFocus()
 {
-    // The focus moves as the window is activated, and a result list tells its current line in
-    // an event of its own; this comes after both.
-    QMetaObject::invokeMethod(this, &Announcer::speak, Qt::QueuedConnection);
+    // The focus moves as the window is activated, and a result list tells its current line a
+    // turn later; this comes after both.
+    m_nextTurn->start();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 // Tells a screen reader something that happened away from the focus (a new answer, an undo),
@@ -28,4 +29,7 @@ private:
     QStringList m_pending;
     QString m_text;
     QMetaObject::Connection m_waitForWindow;
+    // Turns of the event loop, as timers: the static analyser cannot follow Qt's queued calls.
+    QTimer *m_nextTurn;
+    QTimer *m_turnAfterFocus;
 };

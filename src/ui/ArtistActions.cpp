@@ -21,6 +21,7 @@
 #include "TimelineWindow.h"
 #include "VelmoraMainForm.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QTextDocument>
 #include <QtGui/QUndoStack>
@@ -58,11 +59,15 @@ ArtistActions::ArtistActions(TfContemporaries *window)
     , m_announcer(new Announcer(window))
     , m_findIndex(new FindIndex(this))
     , m_menu(new QMenu(window))
+    , m_menuShown(new QTimer(this))
     , m_confirm([this](const QString &question) {
         return QMessageBox::question(dialogParent(), tr("Remove Artist"), question) == QMessageBox::Yes;
     })
 {
     m_undo->setUndoLimit(UndoSteps);
+    m_menuShown->setSingleShot(true);
+    m_menuShown->setInterval(0);
+    connect(m_menuShown, &QTimer::timeout, this, &ArtistActions::activateFirstEntry);
     m_recordActions = {
         makeAction(tr("Show Contemporaries"), {}, &ArtistActions::showContemporaries),
         makeAction(tr("Edit Artist\u2026"), Qt::Key_F2, &ArtistActions::editArtist),

@@ -21,6 +21,7 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QPoint;
+class QTimer;
 class QUndoStack;
 class QWidget;
 class ShownQuery;
@@ -110,6 +111,7 @@ private:
     // the first menu that showed it, so a menu made anew for each opening made every later
     // opening's commands invalid objects that screen readers could not reach.
     QMenu *m_menu;
+    QTimer *m_menuShown; // the first turn of the event loop with the menu up
     QWidget *m_menuSource = nullptr;
     std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
     std::function<bool(const QString &)> m_confirm;

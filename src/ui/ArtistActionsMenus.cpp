@@ -132,9 +132,10 @@ void ArtistActions::showMenu(QWidget *source, const QPoint &at, bool fromKeyboar
     }
     if (fromKeyboard) {
         // Once the menu is up, so that the screen reader hears the command it is on: ours first.
-        QMetaObject::invokeMethod(m_menu, [this] { activateFirstEntry(); }, Qt::QueuedConnection);
+        m_menuShown->start();
     }
     m_menu->exec(at);
+    m_menuShown->stop();
     m_menu->clear(); // and the entries it made itself go
     for (QAction *action : m_recordActions)
         action->setEnabled(true);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindIndex.h"
 
-#include "ListFileError.h"
 #include "VelmoraApplication.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,6 +11,12 @@ FindIndex::FindIndex(QObject *parent)
     , m_folder(QDir::currentPath())
 {
     connect(&m_watcher, &QFutureWatcher<Built>::finished, this, &FindIndex::built);
+    m_report.setSingleShot(true);
+    m_report.setInterval(0);
+    connect(&m_report, &QTimer::timeout, this, [this] {
+        if (std::optional<ListFileError> failure = std::exchange(m_failure, std::nullopt))
+            throw *failure;
+    });
 }
 
 FindIndex::~FindIndex()
@@ -56,11 +61,8 @@ void FindIndex::built()
         messages.append(VelmoraApplication::withFullStop(failure.message));
         details.append(failure.details);
     }
-    // Raised from an event of its own, so that the watcher's signal has returned when the report
-    // shows it.
     if (!messages.isEmpty()) {
-        QMetaObject::invokeMethod(
-            this, [error = ListFileError(messages.join(u'\n'), details.join(u'\n'))] { throw error; },
-            Qt::QueuedConnection);
+        m_failure.emplace(messages.join(u'\n'), details.join(u'\n'));
+        m_report.start();
     }
 }

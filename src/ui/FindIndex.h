@@ -2,12 +2,15 @@
 #pragma once
 
 #include "ArtistSearch.h"
+#include "ListFileError.h"
 #include "ListsSnapshot.h"
 
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QObject>
+#include <QtCore/QTimer>
 
 #include <memory>
+#include <optional>
 
 // Find's index of the six lists, built on another thread and kept while the lists stay as they
 // were: a big folder takes seconds to read and index, and the window goes on meanwhile. Each
@@ -41,4 +44,8 @@ private:
     ListsSnapshot m_building;
     Built m_search;
     QFutureWatcher<Built> m_watcher;
+    // What could not be read, raised a turn after the build has ended, so that the watcher's
+    // signal has returned when the report shows it.
+    QTimer m_report;
+    std::optional<ListFileError> m_failure;
 };

@@ -41,7 +41,11 @@ private:
 
 ResultListView::ResultListView(QWidget *parent)
     : QListView(parent)
+    , m_reportLine(new QTimer(this))
 {
+    m_reportLine->setSingleShot(true);
+    m_reportLine->setInterval(0);
+    connect(m_reportLine, &QTimer::timeout, this, &ResultListView::reportCurrentLine);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,7 +88,7 @@ void ResultListView::focusInEvent(QFocusEvent *event)
     // Qt reports the current line before the list itself, and the screen reader then forgets the
     // line; told again once the list has the focus, it reads the line where the focus is.
     if (event->reason() != Qt::PopupFocusReason)
-        QMetaObject::invokeMethod(this, &ResultListView::reportCurrentLine, Qt::QueuedConnection);
+        m_reportLine->start();
 }
 
 void ResultListView::makeCurrentLineVisible()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QListView>
 
 #include <vector>
@@ -43,4 +44,5 @@ private:
     int m_itemHeight = 0;
     int m_scrollWidth = 0;
     std::vector<int> m_characterWidths;
+    QTimer *m_reportLine; // a turn of the event loop after the focus comes
 };
