@@ -19,6 +19,12 @@ Announcer::Announcer(QWidget *window)
     }
     connect(m_nextTurn, &QTimer::timeout, this, &Announcer::speak);
     connect(m_turnAfterFocus, &QTimer::timeout, this, &Announcer::speakAfterFocus);
+    // The focus moved meanwhile: what the new focus tells a turn later (a result list's current
+    // line) goes first.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (m_nextTurn->isActive())
+            m_nextTurn->start();
+    });
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);

@@ -110,6 +110,8 @@ void TestFind::enterShowsArtistClosesAndTells()
     AccessibilityRecorder recorder;
     QTest::keyClick(box(), Qt::Key_Return);
     QVERIFY(!m_find->isVisible());
+    // A desktop may hand the window the keyboard before the program's next turn.
+    QApplication::setActiveWindow(m_window.get());
     QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
     // The keyboard is on the artist's own line.
     ResultListView *musicians = m_window->resultList(ArtistCategory::Musicians);
