@@ -91,11 +91,11 @@ ArtistActions::ArtistActions(TfContemporaries *window)
     // The note names the step, read before the stack moves past it.
     connect(undo, &QAction::triggered, this, [this] {
         const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index()));
-        afterUndoStep(tr("Undone: %1").arg(step->text()), step->move().reversed());
+        afterUndoStep(tr("Undone: %1").arg(step->text()), step->move().reversed(), step->lists());
     });
     connect(redo, &QAction::triggered, this, [this] {
         const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index() - 1));
-        afterUndoStep(tr("Redone: %1").arg(step->text()), step->move());
+        afterUndoStep(tr("Redone: %1").arg(step->text()), step->move(), step->lists());
     });
     connect(m_window, &TfContemporaries::answerShown, this, &ArtistActions::announceAnswer);
 
@@ -186,7 +186,10 @@ void ArtistActions::editArtist()
     recordChange(tr("Edit %1").arg(recordText(old.line)), std::move(changes), move);
     // With nothing shown, the edited artist's contemporaries are the answer to show.
     const bool showedQuery = m_shown->showsQuery();
-    afterChange(move);
+    std::vector<ArtistCategory> changed{old.category};
+    if (form.category() != old.category)
+        changed.push_back(form.category());
+    afterChange(move, changed);
     if (!showedQuery)
         showArtist(form.category(), ExtractField(1, line));
 }
@@ -202,21 +205,22 @@ void ArtistActions::removeArtist()
         return;
     const ArtistMove move{artistOf(old.category, old.line), std::nullopt};
     recordChange(tr("Remove %1").arg(recordText(old.line)), {removeRecordLine(old.category, old.line)}, move);
-    afterChange(move);
+    afterChange(move, {old.category});
 }
 
-void ArtistActions::afterChange(const ArtistMove &move)
+void ArtistActions::afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed)
 {
-    m_shown->showAgain(move);
+    m_shown->showAgain(move, changed);
     if (m_find)
         m_find->listsChanged();
 }
 
-void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move)
+void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
+                                  const std::vector<ArtistCategory> &changed)
 {
     // The note first, so that the new answer follows it in the same announcement.
     m_announcer->announce(note);
-    afterChange(move);
+    afterChange(move, changed);
     // A tooltip takes text that looks like markup as markup; a name is shown as typed.
     const QString shown = Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNoWrap) : note;
     QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), shown, m_window);

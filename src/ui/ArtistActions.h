@@ -96,8 +96,8 @@ private:
     void showTimeline();
     void follow(ArtistCategory category, int row);
     void showArtist(ArtistCategory category, QByteArrayView name);
-    void afterUndoStep(const QString &note, const ArtistMove &move);
-    void afterChange(const ArtistMove &move);
+    void afterUndoStep(const QString &note, const ArtistMove &move, const std::vector<ArtistCategory> &changed);
+    void afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
     void announceAnswer();
 
     TfContemporaries *m_window;

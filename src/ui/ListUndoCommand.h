@@ -22,6 +22,8 @@ public:
 
     // What the step did to an artist, as it was done (redo) and as it is undone (reversed).
     const ArtistMove &move() const { return m_move; }
+    // The lists it writes.
+    std::vector<ArtistCategory> lists() const;
 
 private:
     std::vector<ListChange> m_changes;

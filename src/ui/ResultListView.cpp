@@ -46,6 +46,12 @@ ResultListView::ResultListView(QWidget *parent)
     m_reportLine->setSingleShot(true);
     m_reportLine->setInterval(0);
     connect(m_reportLine, &QTimer::timeout, this, &ResultListView::reportCurrentLine);
+    // Told to a screen reader each time: a list emptied and filled again in one query would send
+    // two events for nothing, and a flood of them makes the reader drop the answer's announcement.
+    m_describe = new QTimer(this);
+    m_describe->setSingleShot(true);
+    m_describe->setInterval(0);
+    connect(m_describe, &QTimer::timeout, this, &ResultListView::describeEmptiness);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -69,7 +75,7 @@ void ResultListView::reset()
 {
     m_scrollWidth = m_minimumWidth;
     QListView::reset();
-    describeEmptiness();
+    m_describe->start();
 }
 
 void ResultListView::describeEmptiness()
@@ -84,6 +90,7 @@ void ResultListView::describeEmptiness()
 void ResultListView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
+    describeEmptiness(); // before Qt tells the screen reader of the focus
     makeCurrentLineVisible();
     // Qt reports the current line before the list itself, and the screen reader then forgets the
     // line; told again once the list has the focus, it reads the line where the focus is.
@@ -133,7 +140,7 @@ void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
     }
     m_scrollWidth = qMax(m_minimumWidth, widest + TextMargin);
     QListView::rowsInserted(parent, start, end);
-    describeEmptiness();
+    m_describe->start();
     // A new answer in the list that has the focus: its first line is the current one.
     if (hasFocus())
         makeCurrentLineVisible();

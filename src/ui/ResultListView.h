@@ -45,4 +45,5 @@ private:
     int m_scrollWidth = 0;
     std::vector<int> m_characterWidths;
     QTimer *m_reportLine; // a turn of the event loop after the focus comes
+    QTimer *m_describe; // once a turn: a query empties and fills every list
 };

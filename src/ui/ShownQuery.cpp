@@ -91,7 +91,7 @@ void ShownQuery::remember()
         m_artist = ArtistKey{answer.artistCategory, answer.artist.name().toByteArray()};
 }
 
-void ShownQuery::showAgain(const ArtistMove &move)
+void ShownQuery::showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed)
 {
     if (m_artist && move.before && *m_artist == *move.before && move.after)
         m_artist = move.after;
@@ -102,7 +102,9 @@ void ShownQuery::showAgain(const ArtistMove &move)
     {
         // The window passes through empty on the way; what it showed is still the query.
         const QScopedValueRollback<bool> showing(m_showing, true);
-        m_window->reloadLists();
+        // Only the lists written are read again: a screen reader hears of every selector that
+        // changes, and a flood of events makes it drop the announcement of the answer.
+        m_window->reloadLists(changed);
         if (kind == Kind::Year)
             m_window->showYear(year);
         else if (kind == Kind::Artist && artist)

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <vector>
 
 class TfContemporaries;
 
@@ -25,9 +26,9 @@ public:
     explicit ShownQuery(TfContemporaries *window);
 
     bool showsQuery() const { return m_kind != Kind::None; }
-    // Reloads the lists and shows the query again, the chosen artist following the move. The
-    // focused result list keeps its current line, or the line in its place.
-    void showAgain(const ArtistMove &move);
+    // Reloads the changed lists and shows the query again, the chosen artist following the move.
+    // The focused result list keeps its current line, or the line in its place.
+    void showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
 
 private:
     enum class Kind { None, Year, Artist };

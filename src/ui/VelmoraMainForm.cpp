@@ -233,6 +233,16 @@ void TfContemporaries::reloadLists()
     ResetControls(nullptr);
 }
 
+void TfContemporaries::reloadLists(const std::vector<ArtistCategory> &changed)
+{
+    for (const ArtistCategory category : changed) {
+        selector(category)->setNames(NameList()); // a list that cannot be read leaves it empty
+        LoadedNames loaded{LoadNames(category), {}};
+        LoadComboBox(category, loaded);
+    }
+    ResetControls(nullptr);
+}
+
 QString TfContemporaries::yearText() const
 {
     return edtYear->text();

@@ -131,7 +131,11 @@ void TestRequery::removalShowsTheQueryAgain()
         ? QString()
         : m_window->selector(ArtistCategory::Musicians)->itemText(m_window->selector(ArtistCategory::Musicians)->currentIndex());
     const TimelineQuery kind = m_window->answer().query;
+    // Only the list written is read again: each selector reloaded is a burst of events for a
+    // screen reader, and in a flood of them it drops the announcement of the answer.
+    QSignalSpy reloaded(m_window->selector(ArtistCategory::Poets)->model(), &QAbstractItemModel::modelReset);
     pressOnLine(removed, Qt::Key_Delete);
+    QCOMPARE(reloaded.size(), 0);
     QVERIFY(!readAll(Musicians).contains(removed.section(u' ', 0, 1).toUtf8()));
     QCOMPARE(m_window->yearText(), year);
     const ArtistSelector *selector = m_window->selector(ArtistCategory::Musicians);
