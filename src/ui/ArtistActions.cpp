@@ -103,7 +103,11 @@ ArtistActions::ArtistActions(TfContemporaries *window)
         watch(category);
 }
 
-ArtistActions::~ArtistActions() = default;
+ArtistActions::~ArtistActions()
+{
+    // Find searches this object's index: it goes first.
+    delete m_find;
+}
 
 QAction *ArtistActions::makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)())
 {
