@@ -232,7 +232,13 @@ void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
 
 void ArtistActions::announceAnswer()
 {
-    m_announcer->announce(answerSentence(m_window->answer()));
+    // Leaving the year box runs its query again: the same answer is not told twice in a row, so
+    // the screen reader says where the focus went instead.
+    const QString sentence = answerSentence(m_window->answer());
+    if (sentence.isEmpty() || sentence == m_lastAnswer)
+        return;
+    m_lastAnswer = sentence;
+    m_announcer->announce(sentence);
 }
 
 void ArtistActions::showTimeline()

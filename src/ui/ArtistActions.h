@@ -114,6 +114,7 @@ private:
     QTimer *m_menuShown; // the first turn of the event loop with the menu up
     QWidget *m_menuSource = nullptr;
     std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
+    QString m_lastAnswer; // as told to a screen reader
     std::function<bool(const QString &)> m_confirm;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at
     std::vector<QAction *> m_listActions; // what to do with all lists

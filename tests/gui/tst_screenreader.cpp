@@ -26,6 +26,7 @@ private Q_SLOTS:
 
     void answerIsAnnouncedOnce_data();
     void answerIsAnnouncedOnce();
+    void sameAnswerIsNotRepeated();
     void undoNoteIsAnnounced();
     void enteringListReadsCurrentLine_data();
     void enteringListReadsCurrentLine();
@@ -104,6 +105,22 @@ void TestScreenReader::answerIsAnnouncedOnce()
     // Told once: the window's clearing on the way is not an answer.
     QCoreApplication::processEvents();
     QCOMPARE(recorder.announcements(), QStringList{sentence});
+}
+
+void TestScreenReader::sameAnswerIsNotRepeated()
+{
+    AccessibilityRecorder recorder;
+    act(QStringLiteral("Alt+S 1820"));
+    const QString year = QStringLiteral("Year 1820: 7 artists alive; Authors 1, Poets 2, Painters 1, Photographers 3");
+    QTRY_COMPARE(recorder.announcements(), QStringList{year});
+    // Leaving the year box runs the query again, with the same answer: the screen reader is left
+    // to say where the focus went.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != m_window->findChild<QLineEdit *>(QStringLiteral("edtYear")));
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder.announcements(), QStringList{year});
+    act(QStringLiteral("type cmbxPoets j"));
+    QTRY_COMPARE(recorder.announcements().size(), 2);
 }
 
 void TestScreenReader::undoNoteIsAnnounced()
