@@ -58,6 +58,7 @@ void TestContextMenus::init()
     m_recorder.emplace();
     m_window = std::make_unique<TfContemporaries>();
     showActive(m_window.get());
+    QTRY_VERIFY(m_window->isActiveWindow());
     // Charles Dickens chosen: every list has lines, and the Authors selector an artist.
     ArtistSelector *authors = m_window->selector(ArtistCategory::Authors);
     authors->setFocus();
@@ -76,7 +77,9 @@ void TestContextMenus::cleanup()
 QWidget *TestContextMenus::source(const QString &name) const
 {
     auto *widget = m_window->findChild<QWidget *>(name);
+    QApplication::setActiveWindow(m_window.get());
     widget->setFocus(Qt::TabFocusReason);
+    [&] { QTRY_VERIFY(widget->hasFocus()); }();
     return widget;
 }
 
@@ -125,7 +128,7 @@ void TestContextMenus::keysOpenTheArtistMenu()
     QCOMPARE(shown.mid(shown.size() - entries.size()), entries);
     // Opened from the keyboard, the menu is on its first command of ours, which Enter runs.
     QCOMPARE(active, QStringLiteral("Show Contemporaries"));
-    QCOMPARE(QApplication::focusWidget(), pointedFrom);
+    QTRY_COMPARE(QApplication::focusWidget(), pointedFrom); // once the platform has closed the popup
 }
 
 // A screen reader finds an open menu among the program's windows, and reaches its commands, the

@@ -216,6 +216,11 @@ void TestFind::hitsTakeTheLineCommands()
     QTest::keyClick(hits(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(entries, (QStringList{"Show Contemporaries", "Edit Artist\u2026", "Remove Artist\u2026", "Copy"}));
 
+    // Delete is the hit list's, where the keyboard is (the platform may still be moving the
+    // activation the closed dialog left).
+    QApplication::setActiveWindow(m_find);
+    hits()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(hits()->hasFocus());
     QTest::keyClick(hits(), Qt::Key_Delete);
     QCOMPARE(m_questions, QStringList{QStringLiteral("Remove Carl Philipp Emanuel Bach (1714\u20131789) from Musicians?")});
     QVERIFY(!readAll(Musicians).contains("Carl"));
