@@ -35,6 +35,7 @@ public:
     {
         if (answer.query == TimelineQuery::Year)
             return tr("Year %1").arg(answer.span.toYear);
+        //: The chosen artist and their years, as in "Johann Sebastian Bach, 1685–1750"
         return tr("%1, %2\u2013%3")
             .arg(shownText(answer.artist.name()))
             .arg(answer.span.fromYear)
@@ -43,13 +44,19 @@ public:
 
     static QString sentence(const QString &head, const QString &count, const QStringList &categories)
     {
+        //: The query and how many it found, as in "Year 1700: 38 artists alive"
         if (categories.isEmpty())
             return tr("%1: %2").arg(head, count);
-        return tr("%1: %2; %3").arg(head, count, categories.join(tr(", ")));
+        //: The same with the counts of the categories after it: "…: 42 contemporaries; Authors 7, Poets 3"
+        return tr("%1: %2; %3")
+            .arg(head, count,
+                 //: Between two categories' counts, as in "Authors 7, Poets 3"
+                 categories.join(tr(", ")));
     }
 
     static QString category(ArtistCategory category, qsizetype count)
     {
+        //: A category and how many of its artists the answer holds, as in "Poets 3"
         return tr("%1 %2").arg(categoryHeading(category)).arg(count);
     }
 };
@@ -59,7 +66,8 @@ public:
 bool holdsOwnLine(const TimelineAnswer &answer, ArtistCategory category, const ResultList &hits)
 {
     return answer.query == TimelineQuery::Artist && category == answer.artistCategory
-        && std::any_of(hits.cbegin(), hits.cend(), [&](const ResultLine &line) { return sameRecord(line, answer.artist); });
+        && std::any_of(hits.cbegin(), hits.cend(),
+                       [&](const ResultLine &line) { return sameRecord(line, answer.artist); });
 }
 
 } // namespace
@@ -77,7 +85,7 @@ QString answerSentence(const TimelineAnswer &answer)
             categories.append(Announcement::category(category, count));
         total += count;
     }
-    const QString count = answer.query == TimelineQuery::Year ? Announcement::alive(total)
-                                                               : Announcement::contemporaries(total);
+    const QString count
+        = answer.query == TimelineQuery::Year ? Announcement::alive(total) : Announcement::contemporaries(total);
     return Announcement::sentence(Announcement::head(answer), count, categories);
 }

@@ -56,9 +56,8 @@ void ArtistActions::watch(ArtistCategory category)
     selector->addAction(m_recordActions[1]);
     for (QWidget *source : std::initializer_list<QWidget *>{selector, selector->lineEdit(), selector->view()}) {
         source->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(source, &QWidget::customContextMenuRequested, this, [this, source](const QPoint &at) {
-            showMenu(source, source->mapToGlobal(at), false);
-        });
+        connect(source, &QWidget::customContextMenuRequested, this,
+                [this, source](const QPoint &at) { showMenu(source, source->mapToGlobal(at), false); });
     }
     watchMenuKeys(selector);
     watchMenuKeys(selector->view());
@@ -115,7 +114,7 @@ void ArtistActions::showMenu(QWidget *source, const QPoint &at, bool fromKeyboar
     if (m_menu->isVisible())
         return;
     m_menuSource = source;
-    const Place place = selector ? Place::Selector
+    const Place place = selector                ? Place::Selector
         : m_find && source == m_find->hitList() ? Place::Found
                                                 : Place::Results;
     std::unique_ptr<QMenu> standard;

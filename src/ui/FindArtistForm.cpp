@@ -43,7 +43,8 @@ FindArtistForm::FindArtistForm(FindIndex *index, QWidget *parent)
     layout->addWidget(m_hits);
     layout->addWidget(m_status);
     connect(m_text, &QLineEdit::textChanged, this, &FindArtistForm::search);
-    connect(m_hits, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choose(m_hits->row(item), false); });
+    connect(m_hits, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { choose(m_hits->row(item), false); });
     // The first click of the two has shown the artist.
     connect(m_hits, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(m_index, &FindIndex::ready, this, [this] {

@@ -89,8 +89,7 @@ public:
         if (index < windows)
             return QAccessibleApplication::child(index);
         const QList<QMenu *> menus = openMenus();
-        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - windows])
-                                              : nullptr;
+        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - windows]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override

@@ -91,10 +91,10 @@ void TestContextMenus::keysOpenTheArtistMenu_data()
     QTest::addColumn<QStringList>("entries"); // from the first, every one of ours
 
     const QStringList results{"Show Contemporaries", "Edit Artist\u2026", "Remove Artist\u2026", "Copy",
-                              "Copy All Results", "Open Lists Folder", "Show Timeline"};
+                              "Copy All Results",    "Open Lists Folder", "Show Timeline"};
     // In a selector, Delete and Ctrl+C stay the text's: its editing commands come first.
     const QStringList selector{"Show Contemporaries", "Edit Artist\u2026", "Remove Artist\u2026",
-                               "Copy All Results", "Open Lists Folder", "Show Timeline"};
+                               "Copy All Results",    "Open Lists Folder", "Show Timeline"};
     QTest::newRow("result line, Menu key") << "lstbxPoets" << int(Qt::Key_Menu) << 0 << results;
     QTest::newRow("result line, keyboard menu event") << "lstbxPoets" << 0 << 0 << results;
     QTest::newRow("result line, Shift+F10") << "lstbxPoets" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << results;

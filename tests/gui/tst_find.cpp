@@ -112,7 +112,8 @@ void TestFind::enterShowsArtistClosesAndTells()
     QVERIFY(!m_find->isVisible());
     // A desktop may hand the window the keyboard before the program's next turn.
     QApplication::setActiveWindow(m_window.get());
-    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
+             QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
     // The keyboard is on the artist's own line.
     ResultListView *musicians = m_window->resultList(ArtistCategory::Musicians);
     QTRY_COMPARE(QApplication::focusWidget(), musicians);
@@ -125,7 +126,8 @@ void TestFind::enterShowsArtistClosesAndTells()
     qsizetype told = -1;
     for (qsizetype i = 0; i < recorder.events.size(); ++i) {
         const AccessibilityRecorder::Event &event = recorder.events[i];
-        if (event.type == QAccessible::Focus && event.object == musicians && event.child == musicians->currentIndex().row())
+        if (event.type == QAccessible::Focus && event.object == musicians
+            && event.child == musicians->currentIndex().row())
             line = i;
         if (event.role == QAccessible::Notification)
             told = i;
@@ -173,7 +175,8 @@ void TestFind::reopeningTypesIntoTheSearchBox()
 void TestFind::controlsAreNamed()
 {
     QVERIFY(openFind());
-    const auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    const auto name
+        = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
     QCOMPARE(name(box()), QStringLiteral("Search"));
     QCOMPARE(name(hits()), QStringLiteral("Artists found"));
     auto *clear = box()->findChild<QToolButton *>();
@@ -222,7 +225,8 @@ void TestFind::hitsTakeTheLineCommands()
     hits()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(hits()->hasFocus());
     QTest::keyClick(hits(), Qt::Key_Delete);
-    QCOMPARE(m_questions, QStringList{QStringLiteral("Remove Carl Philipp Emanuel Bach (1714\u20131789) from Musicians?")});
+    QCOMPARE(m_questions,
+             QStringList{QStringLiteral("Remove Carl Philipp Emanuel Bach (1714\u20131789) from Musicians?")});
     QVERIFY(!readAll(Musicians).contains("Carl"));
     QTRY_COMPARE(hits()->count(), 0);
     QVERIFY(m_recorder->messages.isEmpty());
@@ -245,7 +249,8 @@ void TestFind::indexIsKeptWhileListsAre()
     QVERIFY(writeAll(QStringLiteral("Poets.txt"), "John Keats;1795;1821;\r\nPercy Bysshe Shelley;1792;1822;\r\n"));
     box()->selectAll();
     typeText(box(), QStringLiteral("shelley"));
-    QCOMPARE(m_find->findChild<QLabel *>(QStringLiteral("lblFindStatus"))->text(), QStringLiteral("Reading the lists\u2026"));
+    QCOMPARE(m_find->findChild<QLabel *>(QStringLiteral("lblFindStatus"))->text(),
+             QStringLiteral("Reading the lists\u2026"));
     QCOMPARE(hits()->count(), 0);
     QTRY_COMPARE(hits()->count(), 1); // the search typed meanwhile runs when the index is ready
     QCOMPARE(built.size(), 2);

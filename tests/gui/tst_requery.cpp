@@ -129,7 +129,8 @@ void TestRequery::removalShowsTheQueryAgain()
     const QString year = m_window->yearText();
     const QString chosen = m_window->selector(ArtistCategory::Musicians)->currentIndex() < 0
         ? QString()
-        : m_window->selector(ArtistCategory::Musicians)->itemText(m_window->selector(ArtistCategory::Musicians)->currentIndex());
+        : m_window->selector(ArtistCategory::Musicians)
+              ->itemText(m_window->selector(ArtistCategory::Musicians)->currentIndex());
     const TimelineQuery kind = m_window->answer().query;
     // Only the list written is read again: each selector reloaded is a burst of events for a
     // screen reader, and in a flood of them it drops the announcement of the answer.
@@ -159,7 +160,8 @@ void TestRequery::removedArtistComesBackWithUndo()
 
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(readAll(Musicians), MusiciansText);
-    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Georg Friedrich H\u00e4ndel"));
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
+             QStringLiteral("Georg Friedrich H\u00e4ndel"));
     QCOMPARE(musicians(), (QStringList{Bach, Handel, Carl}));
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_window->answer().query, TimelineQuery::None);
@@ -188,7 +190,8 @@ void TestRequery::editedArtistStaysChosen()
 
     QApplication::setActiveWindow(m_window.get()); // offscreen, a closed dialog gives it no activation
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Georg Friedrich H\u00e4ndel"));
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
+             QStringLiteral("Georg Friedrich H\u00e4ndel"));
     QCOMPARE(musicians(), (QStringList{Bach, Handel, Carl}));
     QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("George Frideric Handel"));

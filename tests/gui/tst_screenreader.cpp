@@ -87,9 +87,12 @@ void TestScreenReader::answerIsAnnouncedOnce_data()
         << "type cmbxAuthors c"
         << QStringLiteral("Charles Dickens, 1812\u20131870: 10 contemporaries; Authors 2, Poets 2, Playwrights 1, "
                           "Musicians 1, Painters 1, Photographers 3");
-    QTest::newRow("Alt+S") << "Alt+S 1820" << "Year 1820: 7 artists alive; Authors 1, Poets 2, Painters 1, Photographers 3";
-    QTest::newRow("the empty year box left") << "Tab out of the empty year box" << "Year 0: no artists";
-    QTest::newRow("one artist alive") << "Alt+S 1471" << "Year 1471: 1 artist alive; Painters 1";
+    QTest::newRow("Alt+S") << "Alt+S 1820"
+                           << "Year 1820: 7 artists alive; Authors 1, Poets 2, Painters 1, Photographers 3";
+    QTest::newRow("the empty year box left") << "Tab out of the empty year box"
+                                             << "Year 0: no artists";
+    QTest::newRow("one artist alive") << "Alt+S 1471"
+                                      << "Year 1471: 1 artist alive; Painters 1";
     QTest::newRow("one contemporary") << "type cmbxPainters a"
                                       << QStringLiteral("Albrecht D\u00fcrer, 1471\u20131528: no contemporaries");
 }
@@ -212,7 +215,8 @@ void TestScreenReader::focusedListIsPlainlyVisible()
 void TestScreenReader::selectorIsNamedByCategory()
 {
     act(QStringLiteral("type cmbxMusicians g"));
-    QAccessibleInterface *musicians = QAccessible::queryAccessibleInterface(m_window->selector(ArtistCategory::Musicians));
+    QAccessibleInterface *musicians
+        = QAccessible::queryAccessibleInterface(m_window->selector(ArtistCategory::Musicians));
     QCOMPARE(musicians->role(), QAccessible::ComboBox);
     QCOMPARE(musicians->text(QAccessible::Name), QStringLiteral("Musicians"));
     QCOMPARE(musicians->text(QAccessible::Value), QStringLiteral("georg Friedrich H\u00e4ndel"));
