@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
             }
         }
     }
-    std::printf("find_keystroke_ms: %.2f\n", worst);
+    std::printf("search_keystroke_ms: %.2f\n", worst);
     std::fprintf(stderr, "(worst keystroke: \"%s\", at most %lld hits, %lld names)\n", qPrintable(worstText),
                  static_cast<long long>(FindBoxLimit), static_cast<long long>(search.size()));
     std::printf("find_all_hits_ms: %.1f\n", queryMs(search, QStringLiteral("bach"), -1));

@@ -37,13 +37,19 @@ ArtistSearch::ArtistSearch(std::vector<CategoryList> lists)
 
 ArtistSearch ArtistSearch::fromCurrentFolder()
 {
+    return fromFolder(QString());
+}
+
+ArtistSearch ArtistSearch::fromFolder(const QString &folder)
+{
     std::vector<CategoryList> lists;
     std::vector<ListReadFailure> failures;
     for (const ArtistCategory category : AllCategories) {
-        if (!QFileInfo::exists(listFileName(category)))
+        const QString fileName = folder.isEmpty() ? listFileName(category) : folder + u'/' + listFileName(category);
+        if (!QFileInfo::exists(fileName))
             continue;
         try {
-            lists.push_back({category, readFileBytes(listFileName(category))});
+            lists.push_back({category, readFileBytes(fileName)});
         } catch (const ListFileError &error) {
             failures.push_back({category, error.message(), error.details()});
         }

@@ -51,6 +51,9 @@ public:
     // The six lists of the current folder; a missing list counts as empty, and one that cannot be
     // read is left out and named in failures().
     static ArtistSearch fromCurrentFolder();
+    // The same for the six lists of a folder given by its absolute path, so that an index can be
+    // built on another thread whatever the current folder is meanwhile.
+    static ArtistSearch fromFolder(const QString &folder);
 
     const std::vector<ListReadFailure> &failures() const { return m_failures; }
     qsizetype size() const { return qsizetype(m_entries.size()); }

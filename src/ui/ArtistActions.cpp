@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistActions.h"
 
+#include "Announcer.h"
+#include "AnswerSentence.h"
 #include "ArtistLists.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
 #include "CategoryTexts.h"
 #include "EditArtistForm.h"
 #include "FindArtistForm.h"
+#include "FindIndex.h"
 #include "ListEdit.h"
 #include "ListEncoding.h"
 #include "ListUndoCommand.h"
@@ -14,22 +17,19 @@
 #include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
+#include "ShownQuery.h"
 #include "TimelineWindow.h"
 #include "VelmoraMainForm.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QUrl>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
-#include <QtGui/QClipboard>
-#include <QtGui/QDesktopServices>
-#include <QtGui/QGuiApplication>
+#include <QtGui/QTextDocument>
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
-#include <QtGui/QTextDocument>
 #include <QtWidgets/QToolTip>
 
 namespace {
@@ -44,17 +44,30 @@ QString recordText(const QByteArray &line)
              decodeListText(ExtractField(3, line)));
 }
 
+ArtistKey artistOf(ArtistCategory category, const QByteArray &line)
+{
+    return {category, ExtractField(1, line).toByteArray()};
+}
+
 } // namespace
 
 ArtistActions::ArtistActions(TfContemporaries *window)
     : QObject(window)
     , m_window(window)
     , m_undo(new QUndoStack(this))
-    , m_confirm([window](const QString &question) {
-        return QMessageBox::question(window, tr("Remove Artist"), question) == QMessageBox::Yes;
+    , m_shown(new ShownQuery(window))
+    , m_announcer(new Announcer(window))
+    , m_findIndex(new FindIndex(this))
+    , m_menu(new QMenu(window))
+    , m_menuShown(new QTimer(this))
+    , m_confirm([this](const QString &question) {
+        return QMessageBox::question(dialogParent(), tr("Remove Artist"), question) == QMessageBox::Yes;
     })
 {
     m_undo->setUndoLimit(UndoSteps);
+    m_menuShown->setSingleShot(true);
+    m_menuShown->setInterval(0);
+    connect(m_menuShown, &QTimer::timeout, this, &ArtistActions::activateFirstEntry);
     m_recordActions = {
         makeAction(tr("Show Contemporaries"), {}, &ArtistActions::showContemporaries),
         makeAction(tr("Edit Artist\u2026"), Qt::Key_F2, &ArtistActions::editArtist),
@@ -76,16 +89,25 @@ ArtistActions::ArtistActions(TfContemporaries *window)
         m_window->addAction(action);
     }
     // The note names the step, read before the stack moves past it.
-    connect(undo, &QAction::triggered, this,
-            [this] { afterChange(tr("Undone: %1").arg(m_undo->text(m_undo->index()))); });
-    connect(redo, &QAction::triggered, this,
-            [this] { afterChange(tr("Redone: %1").arg(m_undo->text(m_undo->index() - 1))); });
+    connect(undo, &QAction::triggered, this, [this] {
+        const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index()));
+        afterUndoStep(tr("Undone: %1").arg(step->text()), step->move().reversed(), step->lists());
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index() - 1));
+        afterUndoStep(tr("Redone: %1").arg(step->text()), step->move(), step->lists());
+    });
+    connect(m_window, &TfContemporaries::answerShown, this, &ArtistActions::announceAnswer);
 
     for (const ArtistCategory category : AllCategories)
         watch(category);
 }
 
-ArtistActions::~ArtistActions() = default;
+ArtistActions::~ArtistActions()
+{
+    // Find searches this object's index: it goes first.
+    delete m_find;
+}
 
 QAction *ArtistActions::makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)())
 {
@@ -97,89 +119,19 @@ QAction *ArtistActions::makeAction(const QString &text, const QKeySequence &key,
     return action;
 }
 
-void ArtistActions::watch(ArtistCategory category)
+void ArtistActions::recordChange(const QString &text, std::vector<ListChange> changes, ArtistMove move)
 {
-    ResultListView *list = m_window->resultList(category);
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &at) { showMenu(list, at); });
-    connect(list, &QAbstractItemView::activated, this,
-            [this, category](const QModelIndex &index) { follow(category, index.row()); });
-    for (QAction *action : m_recordActions)
-        list->addAction(action);
-
-    ArtistSelector *selector = m_window->selector(category);
-    QAbstractItemView *entries = selector->view();
-    entries->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(entries, &QWidget::customContextMenuRequested, this,
-            [this, entries](const QPoint &at) { showMenu(entries, at); });
-    selector->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(selector->lineEdit(), &QWidget::customContextMenuRequested, this,
-            [this, selector](const QPoint &at) { showMenu(selector, at); });
-}
-
-void ArtistActions::recordChange(const QString &text, std::vector<ListChange> changes)
-{
-    m_undo->push(new ListUndoCommand(text, std::move(changes)));
-}
-
-void ArtistActions::showMenu(QWidget *source, const QPoint &at)
-{
-    m_menuSource = source;
-    QMenu menu(m_window);
-    QWidget *anchor = source;
-    if (auto *selector = qobject_cast<ArtistSelector *>(source)) {
-        // The selector's own editing commands stay; ours follow them.
-        QMenu *standard = selector->lineEdit()->createStandardContextMenu();
-        standard->setParent(&menu, standard->windowFlags());
-        menu.addActions(standard->actions());
-        menu.addSeparator();
-        anchor = selector->lineEdit();
-    } else if (auto *view = qobject_cast<QAbstractItemView *>(source)) {
-        anchor = view->viewport();
-    }
-    const bool pointsAtRecord = pointed().has_value();
-    for (QAction *action : m_recordActions) {
-        action->setEnabled(pointsAtRecord);
-        menu.addAction(action);
-    }
-    menu.addSeparator();
-    menu.addActions({m_listActions.begin(), m_listActions.end()});
-    menu.exec(anchor->mapToGlobal(at));
-    for (QAction *action : m_recordActions)
-        action->setEnabled(true);
-    m_menuSource = nullptr;
-}
-
-std::optional<ArtistActions::Pointed> ArtistActions::pointed() const
-{
-    return pointedIn(m_menuSource ? m_menuSource : QApplication::focusWidget());
-}
-
-std::optional<ArtistActions::Pointed> ArtistActions::pointedIn(const QWidget *widget) const
-{
-    for (const ArtistCategory category : AllCategories) {
-        const ArtistSelector *selector = m_window->selector(category);
-        const ResultListView *list = m_window->resultList(category);
-        int row = -1;
-        if (widget == list)
-            row = list->currentIndex().row();
-        else if (widget == selector->view())
-            row = selector->view()->currentIndex().row();
-        else if (widget == selector || widget == selector->lineEdit())
-            row = selector->currentIndex();
-        else
-            continue;
-        if (row < 0)
-            return std::nullopt;
-        return Pointed{category, row, widget == list};
-    }
-    return std::nullopt;
+    m_undo->push(new ListUndoCommand(text, std::move(changes), std::move(move)));
 }
 
 ArtistActions::Target ArtistActions::target(const Pointed &at) const
 {
+    if (at.place == Place::Found) {
+        const std::optional<ArtistHit> hit = m_find->hit(at.row);
+        return {hit->category, hit->line};
+    }
     // A record no longer in its list keeps the fields it showed; the change then names it gone.
-    if (at.inResults) {
+    if (at.place == Place::Results) {
         const ResultLine &line = m_window->results(at.category)->line(at.row);
         const QByteArray shown
             = line.name().toByteArray().append(';').append(line.birth()).append(';').append(line.death()).append(';');
@@ -190,10 +142,23 @@ ArtistActions::Target ArtistActions::target(const Pointed &at) const
     return {at.category, findRecordLine(at.category, name).value_or(name.toByteArray().append(';'))};
 }
 
+QWidget *ArtistActions::dialogParent() const
+{
+    // Over Find when the record is one of its hits, so the question is not hidden behind it.
+    return m_find && m_find->isActiveWindow() ? static_cast<QWidget *>(m_find) : m_window;
+}
+
 void ArtistActions::showContemporaries()
 {
-    if (const std::optional<Pointed> at = pointed())
-        showArtist(at->category, ExtractField(1, target(*at).line));
+    const std::optional<Pointed> at = pointed();
+    if (!at)
+        return;
+    if (at->place == Place::Found) {
+        showFound(*m_find->hit(at->row));
+        m_find->accept();
+        return;
+    }
+    showArtist(at->category, ExtractField(1, target(*at).line));
 }
 
 void ArtistActions::follow(ArtistCategory category, int row)
@@ -201,21 +166,9 @@ void ArtistActions::follow(ArtistCategory category, int row)
     showArtist(category, m_window->results(category)->line(row).name());
 }
 
-// Exactly as choosing the artist in its selector: the selector shows it, the query runs.
 void ArtistActions::showArtist(ArtistCategory category, QByteArrayView name)
 {
-    ArtistSelector *selector = m_window->selector(category);
-    const auto *names = static_cast<const NameListModel *>(selector->model());
-    for (int row = 0; row < names->rowCount(); ++row) {
-        if (names->nameBytes(row) == name) {
-            {
-                const QSignalBlocker blocker(selector);
-                selector->setCurrentIndex(row);
-            }
-            Q_EMIT selector->userChanged();
-            return;
-        }
-    }
+    chooseArtist(*m_window, {category, name.toByteArray()});
 }
 
 void ArtistActions::editArtist()
@@ -224,7 +177,7 @@ void ArtistActions::editArtist()
     if (!at)
         return;
     const Target old = target(*at);
-    EditArtistForm form(old.category, old.line, m_window);
+    EditArtistForm form(old.category, old.line, dialogParent());
     if (form.exec() != QDialog::Accepted)
         return;
     const QByteArray line = form.recordLine();
@@ -233,9 +186,16 @@ void ArtistActions::editArtist()
         changes.push_back(replaceRecordLine(old.category, old.line, line));
     else
         changes = moveRecordLine(old.category, old.line, form.category(), line);
-    recordChange(tr("Edit %1").arg(recordText(old.line)), std::move(changes));
-    m_window->reloadLists();
-    showArtist(form.category(), ExtractField(1, line));
+    const ArtistMove move{artistOf(old.category, old.line), artistOf(form.category(), line)};
+    recordChange(tr("Edit %1").arg(recordText(old.line)), std::move(changes), move);
+    // With nothing shown, the edited artist's contemporaries are the answer to show.
+    const bool showedQuery = m_shown->showsQuery();
+    std::vector<ArtistCategory> changed{old.category};
+    if (form.category() != old.category)
+        changed.push_back(form.category());
+    afterChange(move, changed);
+    if (!showedQuery)
+        showArtist(form.category(), ExtractField(1, line));
 }
 
 void ArtistActions::removeArtist()
@@ -247,53 +207,38 @@ void ArtistActions::removeArtist()
     const QString question = tr("Remove %1 from %2?").arg(recordText(old.line), categoryHeading(old.category));
     if (!m_confirm(question))
         return;
-    recordChange(tr("Remove %1").arg(recordText(old.line)), {removeRecordLine(old.category, old.line)});
-    m_window->reloadLists();
+    const ArtistMove move{artistOf(old.category, old.line), std::nullopt};
+    recordChange(tr("Remove %1").arg(recordText(old.line)), {removeRecordLine(old.category, old.line)}, move);
+    afterChange(move, {old.category});
 }
 
-void ArtistActions::copy()
+void ArtistActions::afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed)
 {
-    const std::optional<Pointed> at = pointed();
-    if (!at)
+    m_shown->showAgain(move, changed);
+    if (m_find)
+        m_find->listsChanged();
+}
+
+void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
+                                  const std::vector<ArtistCategory> &changed)
+{
+    // The note first, so that the new answer follows it in the same announcement.
+    m_announcer->announce(note);
+    afterChange(move, changed);
+    // A tooltip takes text that looks like markup as markup; a name is shown as typed.
+    const QString shown = Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNoWrap) : note;
+    QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), shown, m_window);
+}
+
+void ArtistActions::announceAnswer()
+{
+    // Leaving the year box runs its query again: the same answer is not told twice in a row, so
+    // the screen reader says where the focus went instead.
+    const QString sentence = answerSentence(m_window->answer());
+    if (sentence.isEmpty() || sentence == m_lastAnswer)
         return;
-    QString text;
-    if (at->inResults)
-        text = m_window->results(at->category)->line(at->row).text();
-    else
-        text = static_cast<const NameListModel *>(m_window->selector(at->category)->model())->nameText(at->row);
-    QGuiApplication::clipboard()->setText(text);
-}
-
-void ArtistActions::copyAllResults()
-{
-    QStringList blocks;
-    for (const ArtistCategory category : AllCategories) {
-        QStringList lines{categoryHeading(category)};
-        const ResultListModel *results = m_window->results(category);
-        for (int row = 0; row < results->rowCount(); ++row)
-            lines.append(results->line(row).text());
-        blocks.append(lines.join(u'\n'));
-    }
-    QGuiApplication::clipboard()->setText(blocks.join(QStringLiteral("\n\n")) + u'\n');
-}
-
-void ArtistActions::openListsFolder()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath()));
-}
-
-void ArtistActions::findArtist()
-{
-    if (!m_find) {
-        m_find = new FindArtistForm(m_window);
-        connect(m_find, &FindArtistForm::artistChosen, this,
-                [this](const ArtistHit &hit) { showArtist(hit.category, ExtractField(1, hit.line)); });
-    } else {
-        m_find->reload();
-    }
-    m_find->show();
-    m_find->raise();
-    m_find->activateWindow();
+    m_lastAnswer = sentence;
+    m_announcer->announce(sentence);
 }
 
 void ArtistActions::showTimeline()
@@ -307,14 +252,4 @@ void ArtistActions::showTimeline()
     m_timeline->show();
     m_timeline->raise();
     m_timeline->activateWindow();
-}
-
-void ArtistActions::afterChange(const QString &note)
-{
-    m_window->reloadLists();
-    if (m_find)
-        m_find->reload();
-    // A tooltip takes text that looks like markup as markup; a name is shown as typed.
-    const QString shown = Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNoWrap) : note;
-    QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), shown, m_window);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArtistCategory.h"
+#include "ArtistMove.h"
 #include "ListChange.h"
 
 #include <QtCore/QByteArray>
@@ -12,20 +13,28 @@
 #include <optional>
 #include <vector>
 
+class Announcer;
 class FindArtistForm;
+class FindIndex;
+class ArtistSelector;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QPoint;
+class QTimer;
 class QUndoStack;
 class QWidget;
+class ShownQuery;
 class TfContemporaries;
 class TimelineWindow;
 struct ArtistHit;
 
 // What the main window offers beside its specified controls for correcting the lists: following a
-// result line, a context menu on result lines and selector entries, editing and removing one
-// record, undo and redo of the window's changes, copying, finding any artist, the timeline. Every change goes
-// through the lists' locked, atomic writes; every failure reaches the one error report.
+// result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
+// the Menu key or Shift+F10), editing and removing one record, undo and redo of the window's
+// changes, copying, finding any artist, the timeline, and each new answer told to a screen
+// reader. Every change goes through the lists' locked, atomic writes, then the window shows the
+// same query again; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
     Q_OBJECT
@@ -36,10 +45,13 @@ public:
 
     QUndoStack *undoStack() const { return m_undo; }
     // A change made elsewhere in the window (the add-artist dialog), as a step to undo.
-    void recordChange(const QString &text, std::vector<ListChange> changes);
+    void recordChange(const QString &text, std::vector<ListChange> changes, ArtistMove move = {});
 
     // For tests: answers the removal question instead of asking.
     void setConfirmation(std::function<bool(const QString &question)> confirm) { m_confirm = std::move(confirm); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // One record the user pointed at: its category and its whole line.
@@ -49,20 +61,28 @@ private:
         QByteArray line;
     };
 
-    // Where the user points: a row of a result list or of a selector.
+    // Where the user points: a row of a result list, of a selector or of Find's hits.
+    enum class Place { Results, Selector, Found };
     struct Pointed
     {
         ArtistCategory category;
         int row;
-        bool inResults;
+        Place place;
     };
 
     QAction *makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)());
     void watch(ArtistCategory category);
-    void showMenu(QWidget *source, const QPoint &at);
+    void watchMenuKeys(QWidget *source);
+    void showMenu(QWidget *source, const QPoint &at, bool fromKeyboard);
+    void addRecordEntries(QMenu &menu, Place place, bool enabled);
+    void activateFirstEntry();
+    static void reportFocusBack(QWidget *source);
+    QPoint keyboardMenuPosition(QWidget *source) const;
+    ArtistSelector *selectorOf(const QWidget *widget) const;
     std::optional<Pointed> pointed() const;
     std::optional<Pointed> pointedIn(const QWidget *widget) const;
     Target target(const Pointed &at) const;
+    QWidget *dialogParent() const;
 
     void showContemporaries();
     void editArtist();
@@ -71,16 +91,30 @@ private:
     void copyAllResults();
     void openListsFolder();
     void findArtist();
+    void showFound(const ArtistHit &hit);
+    void focusShownFromFind();
     void showTimeline();
     void follow(ArtistCategory category, int row);
     void showArtist(ArtistCategory category, QByteArrayView name);
-    void afterChange(const QString &note);
+    void afterUndoStep(const QString &note, const ArtistMove &move, const std::vector<ArtistCategory> &changed);
+    void afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
+    void announceAnswer();
 
     TfContemporaries *m_window;
     QUndoStack *m_undo;
+    ShownQuery *m_shown;
+    Announcer *m_announcer;
+    FindIndex *m_findIndex;
     QPointer<FindArtistForm> m_find;
     QPointer<TimelineWindow> m_timeline;
+    // One menu for every context menu, made once: Qt keeps each command's accessible object with
+    // the first menu that showed it, so a menu made anew for each opening made every later
+    // opening's commands invalid objects that screen readers could not reach.
+    QMenu *m_menu;
+    QTimer *m_menuShown; // the first turn of the event loop with the menu up
     QWidget *m_menuSource = nullptr;
+    std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
+    QString m_lastAnswer; // as told to a screen reader
     std::function<bool(const QString &)> m_confirm;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at
     std::vector<QAction *> m_listActions; // what to do with all lists

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistSelector.h"
 
+#include "MainWindowAccessibility.h"
 #include "NameListModel.h"
 
 #include <QtGui/QKeyEvent>
@@ -13,6 +14,7 @@ ArtistSelector::ArtistSelector(QWidget *parent)
     : QComboBox(parent)
     , m_names(new NameListModel(this))
 {
+    installMainWindowAccessibility();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -2,24 +2,30 @@
 #include "FindArtistForm.h"
 
 #include "CategoryTexts.h"
+#include "FindIndex.h"
+#include "FindPlacement.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
-// More hits than anyone reads; the count says how many there were.
+// More hits than anyone reads.
 constexpr qsizetype ShownHits = 200;
 
 } // namespace
 
-FindArtistForm::FindArtistForm(QWidget *parent)
+FindArtistForm::FindArtistForm(FindIndex *index, QWidget *parent)
     : QDialog(parent)
+    , m_index(index)
     , m_text(new QLineEdit(this))
     , m_hits(new QListWidget(this))
+    , m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("fFindArtist"));
     setWindowTitle(tr("Find Artist"));
@@ -29,61 +35,124 @@ FindArtistForm::FindArtistForm(QWidget *parent)
     m_text->installEventFilter(this);
     m_hits->setObjectName(QStringLiteral("lstbxFound"));
     m_hits->setUniformItemSizes(true);
+    m_hits->installEventFilter(this);
+    m_status->setObjectName(QStringLiteral("lblFindStatus"));
+    nameControls();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(m_hits);
+    layout->addWidget(m_status);
     connect(m_text, &QLineEdit::textChanged, this, &FindArtistForm::search);
-    connect(m_hits, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { choose(m_hits->row(item)); });
-    connect(m_hits, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choose(m_hits->row(item)); });
+    connect(m_hits, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { choose(m_hits->row(item), false); });
+    // The first click of the two has shown the artist.
+    connect(m_hits, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(m_index, &FindIndex::ready, this, [this] {
+        showReading(false);
+        if (std::exchange(m_waiting, false))
+            search();
+    });
     resize(360, 320);
-    reload();
 }
 
-void FindArtistForm::reload()
+void FindArtistForm::nameControls()
 {
-    m_search = ArtistSearch::fromCurrentFolder();
-    search(m_text->text());
+    m_text->setAccessibleName(tr("Search"));
+    m_hits->setAccessibleName(tr("Artists found"));
+    // The clear button is Qt's own; it is named by its action's text.
+    if (auto *clear = m_text->findChild<QToolButton *>()) {
+        clear->setAccessibleName(tr("Clear search"));
+        clear->setToolTip(tr("Clear search"));
+    }
 }
 
-void FindArtistForm::search(const QString &text)
+void FindArtistForm::present()
 {
+    if (!std::exchange(m_placed, true) && parentWidget())
+        placeBeside(this, parentWidget()->window());
+    show();
+    raise();
+    activateWindow();
+    m_text->setFocus(Qt::ShortcutFocusReason);
+    m_text->selectAll();
+    listsChanged();
+}
+
+void FindArtistForm::listsChanged()
+{
+    if (!m_index->refresh())
+        search(); // waits for the index; shows that it does
+}
+
+void FindArtistForm::search()
+{
+    const QString text = m_text->text().trimmed();
     m_hits->clear();
     m_found.clear();
-    if (text.trimmed().isEmpty())
+    const bool current = m_index->refresh();
+    showReading(!current);
+    if (text.isEmpty())
         return;
-    m_found = m_search.find(text.trimmed(), ShownHits);
-    for (const ArtistHit &hit : m_found) {
-        m_hits->addItem(tr("%1 (%2, %3\u2013%4)").arg(hit.name, categoryHeading(hit.category), hit.birth, hit.death));
+    if (!current) {
+        m_waiting = true;
+        return;
     }
+    m_found = m_index->search()->find(text, ShownHits);
+    for (const ArtistHit &hit : m_found)
+        m_hits->addItem(tr("%1 (%2, %3\u2013%4)").arg(hit.name, categoryHeading(hit.category), hit.birth, hit.death));
     if (!m_found.empty())
         m_hits->setCurrentRow(0);
 }
 
-void FindArtistForm::choose(int row)
+void FindArtistForm::showReading(bool reading)
 {
-    if (row >= 0 && row < int(m_found.size()))
-        Q_EMIT artistChosen(m_found[std::size_t(row)]);
+    m_status->setText(reading ? tr("Reading the lists\u2026") : QString());
+}
+
+std::optional<ArtistHit> FindArtistForm::hit(int row) const
+{
+    if (row < 0 || row >= int(m_found.size()))
+        return std::nullopt;
+    return m_found[std::size_t(row)];
+}
+
+std::optional<ArtistHit> FindArtistForm::currentHit() const
+{
+    return hit(m_hits->currentRow());
+}
+
+void FindArtistForm::choose(int row, bool close)
+{
+    const std::optional<ArtistHit> chosen = hit(row);
+    if (!chosen)
+        return;
+    Q_EMIT artistChosen(*chosen);
+    if (close)
+        accept();
 }
 
 bool FindArtistForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress || (watched != m_text && watched != m_hits))
+        return QDialog::eventFilter(watched, event);
     // The list answers the arrows and Enter while the text keeps the focus for typing.
-    if (watched == m_text && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (watched == m_text) {
             QCoreApplication::sendEvent(m_hits, event);
             return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            choose(m_hits->currentRow());
-            return true;
-        default:
-            break;
         }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose(m_hits->currentRow(), !(key->modifiers() & Qt::ControlModifier));
+        return true;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,10 +3,27 @@
 
 #include "ListEdit.h"
 
-ListUndoCommand::ListUndoCommand(const QString &text, std::vector<ListChange> changes)
+#include <QtCore/QFileInfo>
+
+ListUndoCommand::ListUndoCommand(const QString &text, std::vector<ListChange> changes, ArtistMove move)
     : QUndoCommand(text)
     , m_changes(std::move(changes))
+    , m_move(std::move(move))
 { }
+
+std::vector<ArtistCategory> ListUndoCommand::lists() const
+{
+    std::vector<ArtistCategory> categories;
+    for (const ArtistCategory category : AllCategories) {
+        for (const ListChange &change : m_changes) {
+            if (QFileInfo(change.fileName).fileName() == listFileName(category)) {
+                categories.push_back(category);
+                break;
+            }
+        }
+    }
+    return categories;
+}
 
 // A refusal raises before anything is written, and the raise keeps the stack where it was.
 void ListUndoCommand::undo()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ArtistMove.h"
 #include "ListChange.h"
 
 #include <QtGui/QUndoCommand>
@@ -14,12 +15,18 @@
 class ListUndoCommand final : public QUndoCommand
 {
 public:
-    ListUndoCommand(const QString &text, std::vector<ListChange> changes);
+    ListUndoCommand(const QString &text, std::vector<ListChange> changes, ArtistMove move = {});
 
     void undo() override;
     void redo() override;
 
+    // What the step did to an artist, as it was done (redo) and as it is undone (reversed).
+    const ArtistMove &move() const { return m_move; }
+    // The lists it writes.
+    std::vector<ArtistCategory> lists() const;
+
 private:
     std::vector<ListChange> m_changes;
+    ArtistMove m_move;
     bool m_written = true; // pushed after the write itself, so the first redo has nothing to do
 };

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultListView.h"
 
+#include "AccessibleEvents.h"
 #include "ResultListModel.h"
 
+#include <QtGui/QAccessible>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 
@@ -12,6 +16,8 @@ namespace {
 constexpr int TextMargin = 6;
 // Latin script: every character of the names seen in practice has its width cached.
 constexpr char16_t CachedCharacters = 0x250;
+// The focus frame: wide enough to see at a glance, inside the list so the style's frame stays.
+constexpr int FocusFrameWidth = 2;
 
 // Every row the view's scrolling width wide and its item height high.
 class ResultLineDelegate final : public QStyledItemDelegate
@@ -35,7 +41,17 @@ private:
 
 ResultListView::ResultListView(QWidget *parent)
     : QListView(parent)
+    , m_reportLine(new QTimer(this))
 {
+    m_reportLine->setSingleShot(true);
+    m_reportLine->setInterval(0);
+    connect(m_reportLine, &QTimer::timeout, this, &ResultListView::reportCurrentLine);
+    // Told to a screen reader each time: a list emptied and filled again in one query would send
+    // two events for nothing, and a flood of them makes the reader drop the answer's announcement.
+    m_describe = new QTimer(this);
+    m_describe->setSingleShot(true);
+    m_describe->setInterval(0);
+    connect(m_describe, &QTimer::timeout, this, &ResultListView::describeEmptiness);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,6 +60,7 @@ ResultListView::ResultListView(QWidget *parent)
     // bar and the list's own layout would hide and show it in turn forever.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setItemDelegate(new ResultLineDelegate(this));
+    describeEmptiness();
 }
 
 void ResultListView::setResultModel(ResultListModel *model, int minimumWidth, int itemHeight)
@@ -58,6 +75,57 @@ void ResultListView::reset()
 {
     m_scrollWidth = m_minimumWidth;
     QListView::reset();
+    m_describe->start();
+}
+
+void ResultListView::describeEmptiness()
+{
+    // A screen reader says a list's name and item count; an empty list gets a word for its count.
+    const bool empty = !model() || model()->rowCount() == 0;
+    const QString description = empty ? tr("Empty") : QString();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void ResultListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    describeEmptiness(); // before Qt tells the screen reader of the focus
+    makeCurrentLineVisible();
+    // Qt reports the current line before the list itself, and the screen reader then forgets the
+    // line; told again once the list has the focus, it reads the line where the focus is.
+    if (event->reason() != Qt::PopupFocusReason)
+        m_reportLine->start();
+}
+
+void ResultListView::makeCurrentLineVisible()
+{
+    // Qt makes the first line current without selecting it, which shows only as a faint dotted
+    // outline; selected, the current line stands out.
+    if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+        setCurrentIndex(model()->index(0, 0));
+    else if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+}
+
+void ResultListView::reportCurrentLine()
+{
+    if (!hasFocus() || !currentIndex().isValid())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentIndex().row());
+    sendAccessibleEvent(&focus);
+}
+
+void ResultListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrameWidth));
+    const int inset = FocusFrameWidth / 2;
+    painter.drawRect(viewport()->rect().adjusted(inset, inset, -inset, -inset));
 }
 
 void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
@@ -72,6 +140,10 @@ void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
     }
     m_scrollWidth = qMax(m_minimumWidth, widest + TextMargin);
     QListView::rowsInserted(parent, start, end);
+    m_describe->start();
+    // A new answer in the list that has the focus: its first line is the current one.
+    if (hasFocus())
+        makeCurrentLineVisible();
 }
 
 int ResultListView::estimatedWidth(const QString &text)

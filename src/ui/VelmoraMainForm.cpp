@@ -8,6 +8,7 @@
 #include "FormBuilder.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "MainWindowAccessibility.h"
 #include "RecordFormat.h"
 #include "ShowModalForm.h"
 #include "TwoThreads.h"
@@ -33,6 +34,7 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     , m_showAddPerson([this] { showAddPersonForm(); })
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
+    installMainWindowAccessibility();
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
@@ -229,6 +231,27 @@ void TfContemporaries::reloadLists()
 {
     LoadAllComboBoxes();
     ResetControls(nullptr);
+}
+
+void TfContemporaries::reloadLists(const std::vector<ArtistCategory> &changed)
+{
+    for (const ArtistCategory category : changed) {
+        selector(category)->setNames(NameList()); // a list that cannot be read leaves it empty
+        LoadedNames loaded{LoadNames(category), {}};
+        LoadComboBox(category, loaded);
+    }
+    ResetControls(nullptr);
+}
+
+QString TfContemporaries::yearText() const
+{
+    return edtYear->text();
+}
+
+void TfContemporaries::showYear(const QString &text)
+{
+    edtYear->setText(text);
+    ShowForYear();
 }
 
 void TfContemporaries::btnAddPersonClick()

@@ -12,6 +12,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class ArtistActions;
 class ArtistSelector;
@@ -39,6 +40,11 @@ public:
 
     // Reloads every selector from its list and clears the window, as after the add-artist dialog.
     void reloadLists();
+    // The same for the lists the window changed itself: the other selectors stay as they are.
+    void reloadLists(const std::vector<ArtistCategory> &changed);
+    // The year box's text, and a year query for a text put there, as "Show for Year" runs it.
+    QString yearText() const;
+    void showYear(const QString &text);
     ArtistActions *actions() const { return m_actions; }
     // What the result lists show, for the timeline: the query and its six lists of hits.
     const TimelineAnswer &answer() const { return m_answer; }

@@ -49,6 +49,8 @@ void TfContemporaries::createControls()
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(220, 8, 190, 67);
+    // A screen reader lists the frame among the controls: it says what the frame holds.
+    Bevel1->setAccessibleName(tr("Year query"));
 
     //: Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads
     Label2 = makeLabel(this, "Label2",

@@ -56,7 +56,7 @@ private Q_SLOTS:
     void removeAsksOnceAndUndoRestoresBytes();
     void undoRefusedAfterOutsideChange();
     void undoNoteShowsNameAsTyped();
-    void editReplacesLineAndShowsArtist();
+    void editReplacesLineAndShowsQueryAgain();
     void editMovesToOtherList();
     void editChecks_data();
     void editChecks();
@@ -195,7 +195,7 @@ void TestEditing::undoRefusedAfterOutsideChange()
     QVERIFY(m_window->actions()->undoStack()->canUndo()); // still there, for after the file is put back
 }
 
-void TestEditing::editReplacesLineAndShowsArtist()
+void TestEditing::editReplacesLineAndShowsQueryAgain()
 {
     openWindow();
     yearQuery(QStringLiteral("1750"));
@@ -206,9 +206,12 @@ void TestEditing::editReplacesLineAndShowsArtist()
     QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Johann Sebastian Bach 1685-1750")),
                     Qt::Key_F2);
     QCOMPARE(readAll(Musicians), QByteArray(MusiciansText).replace("Bach;1685;1750;", "Bach;1685;1751;"));
-    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(), QStringLiteral("Johann Sebastian Bach"));
-    QCOMPARE(m_window->results(ArtistCategory::Poets)->rowCount(), 0);
-    QVERIFY(m_window->results(ArtistCategory::Musicians)->rowCount() > 0);
+    // The year query again, with the line as it is now.
+    QCOMPARE(m_window->yearText(), QStringLiteral("1750"));
+    QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentIndex(), -1);
+    QCOMPARE(m_window->results(ArtistCategory::Musicians)->rowCount(), 3);
+    QCOMPARE(m_window->results(ArtistCategory::Musicians)->line(0).text(),
+             QStringLiteral("Johann Sebastian Bach 1685-1751"));
     // A text box keeps Ctrl+Z for its own text; anywhere else it undoes the edit. The offscreen
     // platform does not give the window back its activation when a dialog closes.
     QApplication::setActiveWindow(m_window.get());
@@ -231,7 +234,11 @@ void TestEditing::editMovesToOtherList()
     QVERIFY(!readAll(Musicians).contains("Carl Philipp"));
     QCOMPARE(readAll(QStringLiteral("Poets.txt")),
              QByteArray("Carl Philipp Emanuel Bach;1714;1788;\r\nJohn Keats;1795;1821;\r\n"));
-    QCOMPARE(m_window->selector(ArtistCategory::Poets)->currentText(), QStringLiteral("Carl Philipp Emanuel Bach"));
+    // The year query again: the record is listed with the poets now.
+    QCOMPARE(m_window->results(ArtistCategory::Poets)->rowCount(), 1);
+    QCOMPARE(m_window->results(ArtistCategory::Poets)->line(0).text(),
+             QStringLiteral("Carl Philipp Emanuel Bach 1714-1788"));
+    QCOMPARE(m_window->results(ArtistCategory::Musicians)->rowCount(), 2);
 }
 
 void TestEditing::editChecks_data()
@@ -367,13 +374,15 @@ void TestEditing::findAnyPartOfName()
     auto *text = find->findChild<QLineEdit *>(QStringLiteral("edtFind"));
     auto *hits = find->findChild<QListWidget *>(QStringLiteral("lstbxFound"));
     typeText(text, QStringLiteral("bach"));
-    QCOMPARE(hits->count(), 2);
+    QTRY_COMPARE(hits->count(), 2); // once the index is built, on another thread
+
     text->setText(QStringLiteral("dvorak"));
     QCOMPARE(hits->count(), 1);
     QCOMPARE(hits->item(0)->text(), QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k (Musicians, 1841\u20131904)"));
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentText(),
              QStringLiteral("Anton\u00edn Dvo\u0159\u00e1k"));
+    QVERIFY(!find->isVisible());
 }
 
 void TestEditing::timelineFollowsQueries()

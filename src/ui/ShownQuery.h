@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ArtistMove.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <optional>
+#include <vector>
+
+class TfContemporaries;
+
+// Chooses an artist exactly as a user choosing it in its selector: the selector shows it and
+// the query runs. False when the selector does not hold the name.
+bool chooseArtist(TfContemporaries &window, const ArtistKey &artist);
+
+// The query the window shows, kept so that a change to the lists (an edit, a removal, their undo
+// and redo) can reload the selectors and show the same query again, updated, instead of leaving
+// the window empty. An artist who was edited stays chosen under the new name and category. One
+// who was removed leaves the window empty, as no selector holds them any more; they are still
+// remembered, so undoing the removal shows their contemporaries again.
+class ShownQuery final : public QObject
+{
+public:
+    explicit ShownQuery(TfContemporaries *window);
+
+    bool showsQuery() const { return m_kind != Kind::None; }
+    // Reloads the changed lists and shows the query again, the chosen artist following the move.
+    // The focused result list keeps its current line, or the line in its place.
+    void showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
+
+private:
+    enum class Kind { None, Year, Artist };
+
+    void remember();
+
+    TfContemporaries *m_window;
+    Kind m_kind = Kind::None;
+    QString m_year;
+    std::optional<ArtistKey> m_artist;
+    bool m_showing = false;
+};
