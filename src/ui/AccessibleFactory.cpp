@@ -4,6 +4,8 @@
 #include "AccessibleControls.h"
 #include "LinkLabel.h"
 #include "TimelineView.h"
+#include "TimelineWindow.h"
+#include "VelmoraMainForm.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
@@ -75,7 +77,9 @@ QAccessibleInterface *velmoraAccessible(const QString &className, QObject *objec
         return new LinkInterface(link);
     if (auto *box = qobject_cast<QComboBox *>(object); box && !box->isEditable())
         return accessibleChoiceBox(box);
-    if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
+    // Our plain-widget windows only: a menu is a plain widget's window too, and Qt's own
+    // interface for it is what lists its entries.
+    if (qobject_cast<TfContemporaries *>(object) || qobject_cast<TimelineWindow *>(object))
         return new TopLevelInterface(widget);
     return nullptr;
 }

@@ -6,7 +6,7 @@
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
 #include "EditArtistForm.h"
-#include "FindArtistForm.h"
+#include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "LockWaitDialog.h"
 #include "TestSupport.h"
@@ -118,7 +118,7 @@ void TestAccessibility::everyWindowReadsWell_data()
         return owned.get();
     });
     QTest::newRow("find dialog") << Opener([](TestAccessibility *, auto &owned) {
-        owned = std::make_unique<FindArtistForm>();
+        owned = standaloneFind();
         typeText(owned->template findChild<QLineEdit *>(QStringLiteral("edtFind")), QStringLiteral("bach"));
         return owned.get();
     });

@@ -7,7 +7,7 @@
 #include "ChartHint.h"
 #include "ChartTestSupport.h"
 #include "EditArtistForm.h"
-#include "FindArtistForm.h"
+#include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "TimelineWindow.h"
 #include "Translations.h"
@@ -329,7 +329,7 @@ std::unique_ptr<QWidget> makeWindow(const QString &name)
     else if (name == u"edit")
         window = std::make_unique<EditArtistForm>(ArtistCategory::Poets, "John Keats;1795;1821;");
     else if (name == u"find")
-        window = std::make_unique<FindArtistForm>();
+        window = standaloneFind();
     else if (name == u"about")
         window = std::make_unique<TfAbout>();
     else if (name == u"timeline")
