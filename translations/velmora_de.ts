@@ -2,6 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>no contemporaries</source>
+        <translation>keine Zeitgenossen</translation>
+    </message>
+    <message>
+        <source>1 contemporary</source>
+        <translation>1 Zeitgenosse</translation>
+    </message>
+    <message>
+        <source>%1 contemporaries</source>
+        <translation>%1 Zeitgenossen</translation>
+    </message>
+    <message>
+        <source>no artists</source>
+        <translation>keine Künstler</translation>
+    </message>
+    <message>
+        <source>1 artist alive</source>
+        <translation>1 Künstler am Leben</translation>
+    </message>
+    <message>
+        <source>%1 artists alive</source>
+        <translation>%1 Künstler am Leben</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3</source>
+        <extracomment>The chosen artist and their years, as in &quot;Johann Sebastian Bach, 1685–1750&quot;</extracomment>
+        <translation>%1, %2–%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The query and how many it found, as in &quot;Year 1700: 38 artists alive&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>The same with the counts of the categories after it: &quot;…: 42 contemporaries; Authors 7, Poets 3&quot;</extracomment>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two categories&apos; counts, as in &quot;Authors 7, Poets 3&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A category and how many of its artists the answer holds, as in &quot;Poets 3&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ArtistActions</name>
     <message>
         <source>%1 (%2–%3)</source>
@@ -262,6 +318,22 @@
         <source>%1 (%2, %3–%4)</source>
         <translation>%1 (%2, %3–%4)</translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Artists found</source>
+        <translation>Gefundene Künstler</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>Reading the lists…</source>
+        <translation>Die Listen werden gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>ListEdit</name>
@@ -336,6 +408,13 @@
     <message>
         <source>Shared years: %1–%2 (%3)</source>
         <translation>Gemeinsame Jahre: %1–%2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListView</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
@@ -475,6 +554,10 @@
     <message>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Year query</source>
+        <translation>Abfrage nach Jahr</translation>
     </message>
 </context>
 <context>
