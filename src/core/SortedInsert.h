@@ -14,6 +14,11 @@ struct InsertCount
 {
     qsizetype added = 0;
     qsizetype alreadyThere = 0;
+    // Of those already there, the lines whose record the list held with other details after the
+    // third field (or a new line before them did), and the first line that held one, for a note
+    // that says so.
+    qsizetype otherDetails = 0;
+    QByteArray heldAs;
     ListChange change; // empty unless the texts are kept
 };
 
@@ -22,8 +27,9 @@ struct InsertCount
 enum class ListTexts { Keep, Drop };
 
 // Adds lines to a list file in its sorted order: each new line goes before the first greater
-// line unless a line that compares equal (case ignored) is there, and the whole file is written
-// back sorted, under the file's lock. Creates a missing file first.
+// line unless a line that compares equal (case ignored) is there, or a line that holds the same
+// record with other details (SameRecord), and the whole file is written back sorted, under the
+// file's lock. Creates a missing file first.
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
                         const LineCollator &collator, ListTexts texts = ListTexts::Keep);
 
