@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListEdit.h"
 
+#include "Annotation.h"
 #include "FileBuffer.h"
 #include "LineCollator.h"
 #include "ListFile.h"
@@ -143,6 +144,15 @@ ListFileError changedSince(const QString &fileName)
             .arg(fullPath(fileName)));
 }
 
+// The edit dialog and the command line give a record's three fields alone: the details after
+// them stay with the record, as the line held them.
+QByteArray withDetailsOf(QByteArrayView replacement, QByteArrayView line)
+{
+    if (!annotationText(replacement).isEmpty() || std::count(replacement.begin(), replacement.end(), ';') < 3)
+        return replacement.toByteArray();
+    return replacement.toByteArray().append(annotationText(line));
+}
+
 } // namespace
 
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
@@ -154,8 +164,9 @@ ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
 
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement)
 {
+    const QByteArray edited = withDetailsOf(replacement, line);
     return editLine(listFileName(category), line, [&](const QByteArray &bytes, const LineSpan &span) {
-        return spliced(bytes, span.start, span.start + span.size, replacement);
+        return spliced(bytes, span.start, span.start + span.size, edited);
     });
 }
 
@@ -175,15 +186,16 @@ std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line,
     if (span.start < 0)
         throw lineGone(source, line);
     QByteArray sourceAfter = spliced(sourceBefore, span.start, span.end, {});
+    const QByteArray moved = withDetailsOf(replacement, line);
     if (locks.file(0) == locks.file(1)) {
         // Two names of one file: the move is one write.
-        InsertCount inserted = insertedText(target, sourceAfter, {replacement}, LineCollator());
+        InsertCount inserted = insertedText(target, sourceAfter, {moved}, LineCollator());
         locks.writer(0).replace(inserted.change.after);
         std::vector<ListChange> changes;
         changes.push_back({target, std::move(sourceBefore), std::move(inserted.change.after)});
         return changes;
     }
-    InsertCount inserted = insertedText(target, readFileBytes(target), {replacement}, LineCollator());
+    InsertCount inserted = insertedText(target, readFileBytes(target), {moved}, LineCollator());
     locks.writer(0).replace(inserted.change.after);
     try {
         locks.writer(1).replace(sourceAfter);

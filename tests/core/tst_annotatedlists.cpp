@@ -67,6 +67,8 @@ private Q_SLOTS:
     void recordThereWithOtherDetails();
     void writesKeepOtherLinesDetails_data();
     void writesKeepOtherLinesDetails();
+    void editKeepsTheRecordsDetails_data();
+    void editKeepsTheRecordsDetails();
     void queriesIgnoreDetails_data();
     void queriesIgnoreDetails();
 
@@ -274,6 +276,46 @@ void TestAnnotatedLists::writesKeepOtherLinesDetails()
         std::sort(expectedLines.begin(), expectedLines.end());
     }
     QCOMPARE(kept, expectedLines);
+}
+
+void TestAnnotatedLists::editKeepsTheRecordsDetails_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QByteArray>("written");
+
+    for (const bool move : {false, true}) {
+        const char *const how = move ? "moved" : "in place";
+        QTest::addRow("years corrected, %s", how)
+            << move << AnnotatedLines[3] << QByteArray("Dante Alighieri;1265;1322;")
+            << QByteArray("Dante Alighieri;1265;1322;born about 1265 in Florence | died in Ravenna;");
+        QTest::addRow("details that cannot be read, %s", how)
+            << move << AnnotatedLines[5] << QByteArray("Goethe;1749;1833;") << QByteArray("Goethe;1749;1833;1832;");
+        QTest::addRow("details of its own, %s", how)
+            << move << AnnotatedLines[3] << QByteArray("Dante;1265;1321;tags italian;")
+            << QByteArray("Dante;1265;1321;tags italian;");
+        QTest::addRow("no details, %s", how)
+            << move << QByteArray("Zola;1840;1902;") << QByteArray("Zola;1840;1903;") << QByteArray("Zola;1840;1903;");
+    }
+}
+
+// Correcting a record's name, years or list, as the edit dialog and the command line do with the
+// three fields they show, keeps the details the line held after them.
+void TestAnnotatedLists::editKeepsTheRecordsDetails()
+{
+    QFETCH(bool, move);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, replacement);
+    QFETCH(QByteArray, written);
+
+    QVERIFY(writeAll(Poets, joined(AnnotatedLines + QByteArrayList{line})));
+    const QString target = move ? listFileName(ArtistCategory::Playwrights) : Poets;
+    if (move)
+        moveRecordLine(ArtistCategory::Poets, line, ArtistCategory::Playwrights, replacement);
+    else
+        replaceRecordLine(ArtistCategory::Poets, line, replacement);
+    QVERIFY2(linesOf(readAll(target)).contains(written), readAll(target).constData());
 }
 
 void TestAnnotatedLists::queriesIgnoreDetails_data()
