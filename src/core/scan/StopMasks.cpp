@@ -35,10 +35,9 @@ void stopMasksAvx2(const unsigned char *p, std::size_t blocks, StopMasks *out)
 
 #endif
 
-void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out)
+MaskFunction bestStopMasks()
 {
-    static const MaskFunction chosen = hasAvx2() ? stopMasksAvx2 : stopMasksSse2;
-    chosen(p, blocks, out);
+    return hasAvx2() ? stopMasksAvx2 : stopMasksSse2;
 }
 
 const unsigned char *findStop(const unsigned char *p, const unsigned char *end)

@@ -28,8 +28,14 @@ void stopMasksPortable(const unsigned char *p, std::size_t blocks, StopMasks *ou
 // neither, they are the portable form, so that every form can be called anywhere.
 void stopMasksSse2(const unsigned char *p, std::size_t blocks, StopMasks *out);
 void stopMasksAvx2(const unsigned char *p, std::size_t blocks, StopMasks *out);
-// The form chosen for this processor at first use.
-void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out);
+// The best form this processor has.
+MaskFunction bestStopMasks();
+// The best form, chosen at first use. Inline, as the line walk calls it for every 2 KiB of text.
+inline void stopMasks(const unsigned char *p, std::size_t blocks, StopMasks *out)
+{
+    static const MaskFunction chosen = bestStopMasks();
+    chosen(p, blocks, out);
+}
 
 // The first stop byte (semicolon, CR, LF, NUL) at or after p; the NUL at end stops it.
 const unsigned char *findStop(const unsigned char *p, const unsigned char *end);
