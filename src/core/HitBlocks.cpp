@@ -51,7 +51,7 @@ void HitBlocks::takeBlock(qsizetype size)
     m_used = 0;
 }
 
-ResultLine HitBlocks::line(const RecordFields &fields)
+void HitBlocks::append(ResultList &results, const RecordFields &fields)
 {
     const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
     if (m_blockSize - m_used < std::max(size + 1, ShortHit))
@@ -77,6 +77,6 @@ ResultLine HitBlocks::line(const RecordFields &fields)
     }
     m_used += size + 1;
     // A pointer into the block that shares its ownership: one more reference, not an allocation.
-    return ResultLine(std::shared_ptr<const char[]>(m_block, start), fields.name.size(), fields.birth.size(),
-                      fields.death.size());
+    results.emplaceBack(std::shared_ptr<const char[]>(m_block, start), fields.name.size(), fields.birth.size(),
+                        fields.death.size());
 }

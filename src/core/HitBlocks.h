@@ -16,9 +16,9 @@
 class HitBlocks final
 {
 public:
-    // The result line of a hit, written into the current block. The fields must stand in a text
-    // with at least 64 readable bytes from the name's start, as a ListReader's pieces have.
-    ResultLine line(const RecordFields &fields);
+    // Appends the result line of a hit, written into the current block. The fields must stand in
+    // a text with at least 64 readable bytes from the name's start, as a ListReader's pieces have.
+    void append(ResultList &results, const RecordFields &fields);
 
 private:
     // Makes m_block one with room for size bytes.

@@ -21,7 +21,7 @@ public:
         , m_results(results)
     { }
 
-    void hit(const RecordFields &fields) override { m_results.append(m_blocks.line(fields)); }
+    void hit(const RecordFields &fields) override { m_blocks.append(m_results, fields); }
 
 private:
     HitBlocks &m_blocks;

@@ -18,9 +18,10 @@ std::atomic<ScanPath> &chosenScanPath()
     return path;
 }
 
-// The test fixed for the whole piece, so the loop holds its constants in registers.
+// The test fixed for the whole piece, so the loop holds its constants in registers. Each test's
+// loop a function of its own: with both in one, the compiler ran out of registers.
 template <ArtistCategory Test>
-bool hitsLineByLineAs(QByteArrayView piece, YearSpan span, Scan::HitSink &hits)
+Q_NEVER_INLINE bool hitsLineByLineAs(QByteArrayView piece, YearSpan span, Scan::HitSink &hits)
 {
     const std::size_t nul = std::size_t(piece.size());
     return Scan::forEachLineSpan(piece, [&](const Scan::LineSpan &line) {
