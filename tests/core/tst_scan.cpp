@@ -82,6 +82,8 @@ private Q_SLOTS:
     void piecesHoldWholeLines();
     void hitsOfEverySize_data();
     void hitsOfEverySize();
+    void keptLinesOutliveTheirBlocksReuse_data() { addPathRows(); }
+    void keptLinesOutliveTheirBlocksReuse();
     void everyLineShapeAsLineByLine_data();
     void everyLineShapeAsLineByLine();
     void scanPathIsTheOneAsked();
@@ -251,6 +253,33 @@ void TestScan::hitsOfEverySize()
         for (const ResultLine &line : results)
             QCOMPARE(line.bytes().constData()[line.bytes().size()], '\0');
     }
+}
+
+// Lines a caller keeps hold their block: the next queries write into other blocks, and the lines
+// stay whole after the query that wrote them is gone.
+void TestScan::keptLinesOutliveTheirBlocksReuse()
+{
+    QFETCH(ScanPath, path);
+    setScanPath(path);
+    // About 600 KB of hits for either span: three blocks of 256 KiB.
+    QVERIFY(writeAll(listFileName(ArtistCategory::Authors),
+                     (QByteArray(40, 'a') + ";1700;1750;\n" + QByteArray(40, 'b') + ";1800;1850;\n").repeated(12'000)));
+    ResultList kept;
+    QByteArrayList keptTexts;
+    {
+        ContemporariesQuery query;
+        query.fill(ArtistCategory::Authors, {1720, 1720}, kept);
+        keptTexts = texts(kept);
+        for (const qint32 year : {1820, 1720, 1820}) {
+            ResultList next;
+            query.fill(ArtistCategory::Authors, {year, year}, next);
+            QCOMPARE(next.size(), 12'000);
+            QCOMPARE(next.back().birth(), QByteArrayView(year == 1720 ? "1700" : "1800"));
+        }
+    }
+    QCOMPARE(keptTexts.size(), 12'000);
+    QCOMPARE(keptTexts.front(), QByteArray(40, 'a') + " 1700-1750");
+    QCOMPARE(texts(kept), keptTexts);
 }
 
 void TestScan::everyLineShapeAsLineByLine_data()

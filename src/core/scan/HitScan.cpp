@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HitScan.h"
 
-#include "LineWalk.h"
 #include "Processor.h"
+#include "RecordScanner.h"
 #include "WideYearScan.h"
 
 #include <QtCore/QByteArray>
@@ -23,12 +23,9 @@ std::atomic<ScanPath> &chosenScanPath()
 template <ArtistCategory Test>
 Q_NEVER_INLINE bool hitsLineByLineAs(QByteArrayView piece, YearSpan span, Scan::HitSink &hits)
 {
-    const std::size_t nul = std::size_t(piece.size());
-    return Scan::forEachLineSpan(piece, [&](const Scan::LineSpan &line) {
-        Scan::lifetimeOfLine(piece.data(), nul, line, [&](const RecordFields &fields, qint32 birth, qint32 death) {
-            if (SpanMatchesLifetime(Test, span, birth, death))
-                hits.hit(fields);
-        });
+    return forEachLifetime(piece, [&](const RecordFields &fields, qint32 birth, qint32 death) {
+        if (SpanMatchesLifetime(Test, span, birth, death))
+            hits.hit(fields);
     });
 }
 
