@@ -31,6 +31,18 @@ inline char *toString(ScanPath path)
     return qstrdup(Names[int(path)]);
 }
 
+// The hits of bytes as the query must find them, line by line from the record reader.
+inline QByteArrayList expectedHits(const QByteArray &bytes, ArtistCategory category, YearSpan span)
+{
+    QByteArrayList hits;
+    forEachRecord(bytes, [&](const RecordFields &fields) {
+        if (SpanMatchesLifetime(category, span, yearValue(fields.birth), yearValue(fields.death)))
+            hits.append(fields.name.toByteArray() + ' ' + fields.birth.toByteArray() + '-'
+                        + fields.death.toByteArray());
+    });
+    return hits;
+}
+
 inline QByteArrayList texts(const ResultList &results)
 {
     QByteArrayList lines;
