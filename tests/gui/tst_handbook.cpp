@@ -499,6 +499,13 @@ TfContemporaries &TestHandbook::openMainWindow()
 
 HandbookWindow *TestHandbook::pressF1()
 {
+    // A modal window F1 opened instead would wait for an answer: it is closed, and the test fails.
+    QTimer refuse;
+    connect(&refuse, &QTimer::timeout, &refuse, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    refuse.start(10);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_F1);
     const QList<HandbookWindow *> handbooks = m_window->findChildren<HandbookWindow *>();
     return handbooks.size() == 1 ? handbooks.front() : nullptr;
@@ -728,7 +735,17 @@ void TestHandbook::searchFindsAndMoves()
     auto *status = handbook.findChild<QLabel *>(u"lblSearchStatus"_s);
     QCOMPARE(status->text(), u"1 of %1"_s.arg(count));
 
-    const auto inView = [browser] { return browser->viewport()->rect().contains(browser->cursorRect()); };
+    // A hit out of sight comes a third of the way down, with the text before it in view.
+    QScrollBar *bar = browser->verticalScrollBar();
+    int scrolledFrom = bar->value();
+    const auto inView = [&] {
+        const QRect hit = browser->cursorRect();
+        const int third = browser->viewport()->height() / 3;
+        const bool scrolled = std::exchange(scrolledFrom, bar->value()) != bar->value();
+        if (scrolled && bar->value() != bar->maximum() && qAbs(hit.top() - third) > hit.height())
+            return false;
+        return browser->viewport()->rect().contains(hit);
+    };
     QTest::keyClick(search, Qt::Key_Return);
     QCOMPARE(shownHit(handbook), 1);
     QVERIFY(inView());
