@@ -310,13 +310,14 @@ void HandbookWindow::findPrevious()
 void HandbookWindow::moveToHit(qsizetype index, bool announce)
 {
     m_currentHit = index;
-    m_browser->setTextCursor(m_hits[std::size_t(index)]);
-    // A hit out of sight comes to a third of the way down, with the text before it to read.
-    const QRect shown = m_browser->cursorRect();
-    if (!m_browser->viewport()->rect().contains(shown)) {
+    const QTextCursor &hit = m_hits[std::size_t(index)];
+    // A hit out of sight comes to a third of the way down, with the text before it to read; the
+    // text cursor alone would bring it only to the edge.
+    const bool outOfSight = !m_browser->viewport()->rect().contains(m_browser->cursorRect(hit));
+    m_browser->setTextCursor(hit);
+    if (outOfSight) {
         QScrollBar *bar = m_browser->verticalScrollBar();
-        bar->setValue(bar->value() + shown.top() - m_browser->viewport()->height() / 3);
-        m_browser->ensureCursorVisible();
+        bar->setValue(bar->value() + m_browser->cursorRect().top() - m_browser->viewport()->height() / 3);
     }
     //: Beside the search box: which hit is shown (%1) of how many there are (%2)
     m_status->setText(tr("%1 of %2").arg(index + 1).arg(m_hits.size()));
