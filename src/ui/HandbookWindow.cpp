@@ -57,7 +57,7 @@ HandbookWindow::HandbookWindow(QWidget *parent, const QLocale &locale)
     , m_contents(new QTreeWidget(this))
     , m_search(new QLineEdit(this))
     , m_status(new QLabel(this))
-    , m_announcer(new Announcer(this))
+    , m_announcer(nullptr)
 {
     setObjectName(QStringLiteral("fHandbook"));
     //: The window's title; the handbook's page has the same title
@@ -81,10 +81,12 @@ HandbookWindow::HandbookWindow(QWidget *parent, const QLocale &locale)
     m_contents->setHeaderHidden(true);
     //: What a screen reader calls the list of the chapters beside the text
     m_contents->setAccessibleName(tr("Contents"));
+    m_contents->installEventFilter(this);
     m_browser->setObjectName(QStringLiteral("txtHandbook"));
     //: What a screen reader calls the handbook's text
     m_browser->setAccessibleName(tr("Handbook"));
     m_browser->setOpenLinks(false);
+    m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
     auto *splitter = new QSplitter(Qt::Horizontal, page);
     splitter->addWidget(m_contents);
@@ -178,6 +180,15 @@ bool HandbookWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // The keys go on from the entry the page shows, and coming in leaves the page where it is.
+    if (watched == m_contents && event->type() == QEvent::FocusIn) {
+        const QList<QTreeWidgetItem *> shown = m_contents->selectedItems();
+        QTreeWidgetItem *entry = shown.isEmpty() ? m_contents->topLevelItem(0) : shown.constFirst();
+        if (entry && entry != m_contents->currentItem()) {
+            const QSignalBlocker quiet(m_contents);
+            m_contents->setCurrentItem(entry, 0, QItemSelectionModel::NoUpdate);
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -233,11 +244,15 @@ void HandbookWindow::followScrolling()
     const int top = m_browser->cursorForPosition(QPoint(0, m_browser->fontMetrics().height())).position();
     const auto after = std::upper_bound(m_sections.begin(), m_sections.end(), top,
                                         [](int position, const auto &section) { return position < section.first; });
+    // Marked as selected, not made current: a tree view tells screen readers that its current
+    // entry has the focus, and the keys are in the text.
+    QTreeWidgetItem *section = after == m_sections.begin() ? nullptr : std::prev(after)->second;
     const QSignalBlocker quiet(m_contents);
-    if (after == m_sections.begin())
-        m_contents->setCurrentItem(nullptr);
-    else
-        m_contents->setCurrentItem(std::prev(after)->second);
+    m_contents->clearSelection();
+    if (section) {
+        section->setSelected(true);
+        m_contents->scrollToItem(section);
+    }
 }
 
 void HandbookWindow::openLink(const QUrl &link)
@@ -291,7 +306,7 @@ void HandbookWindow::findNext()
 {
     if (m_hits.empty()) {
         if (!m_search->text().trimmed().isEmpty())
-            m_announcer->announce(tr("Not found"));
+            announce(tr("Not found"));
         return;
     }
     moveToHit((m_currentHit + 1) % qsizetype(m_hits.size()), true);
@@ -307,7 +322,14 @@ void HandbookWindow::findPrevious()
     moveToHit((qMax(m_currentHit, qsizetype(0)) + count - 1) % count, true);
 }
 
-void HandbookWindow::moveToHit(qsizetype index, bool announce)
+void HandbookWindow::announce(const QString &text)
+{
+    if (!m_announcer)
+        m_announcer = new Announcer(this);
+    m_announcer->announce(text);
+}
+
+void HandbookWindow::moveToHit(qsizetype index, bool tell)
 {
     m_currentHit = index;
     const QTextCursor &hit = m_hits[std::size_t(index)];
@@ -322,6 +344,6 @@ void HandbookWindow::moveToHit(qsizetype index, bool announce)
     //: Beside the search box: which hit is shown (%1) of how many there are (%2)
     m_status->setText(tr("%1 of %2").arg(index + 1).arg(m_hits.size()));
     // The keys stay in the search box: a screen reader hears where they led.
-    if (announce)
-        m_announcer->announce(m_status->text());
+    if (tell)
+        announce(m_status->text());
 }

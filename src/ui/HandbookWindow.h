@@ -56,7 +56,8 @@ private:
     void openLink(const QUrl &link);
     void searchTextChanged();
     void findHits();
-    void moveToHit(qsizetype index, bool announce);
+    void moveToHit(qsizetype index, bool tell);
+    void announce(const QString &text);
 
     QTextBrowser *m_browser;
     QTreeWidget *m_contents;

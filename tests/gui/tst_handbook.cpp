@@ -394,6 +394,13 @@ QString headingShown(QTextBrowser *browser, const QString &anchor)
     return u"%1: heading at %2, view from %3 to %4"_s.arg(anchor).arg(place.top()).arg(viewTop).arg(viewBottom);
 }
 
+// The anchor of the contents entry marked as the section shown, empty where none is.
+QString sectionMarked(const QTreeWidget *contents)
+{
+    const QList<QTreeWidgetItem *> marked = contents->selectedItems();
+    return marked.size() == 1 ? marked.constFirst()->data(0, Qt::UserRole).toString() : QString();
+}
+
 } // namespace
 
 // Records the links handed to the desktop instead of opening them.
@@ -628,16 +635,35 @@ void TestHandbook::contentsLeadToSections()
         const QString problem = headingShown(handbook.browser(), page.headings[i].second);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(contents->currentItem(), entries[i]);
+        QCOMPARE(contents->selectedItems(), QList<QTreeWidgetItem *>{entries[i]});
     }
     // A click on an entry far down the page, with the mouse.
     QTreeWidgetItem *last = entries.back();
     contents->scrollToItem(last);
     QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualItemRect(last).center());
     QVERIFY(headingShown(handbook.browser(), page.headings.back().second).isEmpty());
-    // The page scrolled by hand: the entry of the section at the top becomes the current one.
+    // The page scrolled by hand: the entry of the section at the top is marked, while the
+    // current entry, which a screen reader takes for the focus, stays where it was.
     const QString middle = page.headings[page.headings.size() / 2].second;
+    QTreeWidgetItem *before = contents->currentItem();
+    handbook.browser()->setFocus();
     handbook.browser()->scrollToAnchor(middle);
+    QCOMPARE(sectionMarked(contents), middle);
+    QCOMPARE(contents->currentItem(), before);
+    // Coming into the contents with the keys leaves the page where it is; Down goes on from
+    // the section shown.
+    const int scrolled = handbook.browser()->verticalScrollBar()->value();
+    handbook.searchBox()->setFocus();
+    for (int tab = 0; tab < 2; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), contents);
+    QCOMPARE(handbook.browser()->verticalScrollBar()->value(), scrolled);
     QCOMPARE(contents->currentItem()->data(0, Qt::UserRole).toString(), middle);
+    QTest::keyClick(contents, Qt::Key_Down);
+    const QString next = page.headings[page.headings.size() / 2 + 1].second;
+    QCOMPARE(sectionMarked(contents), next);
+    const QString problem = headingShown(handbook.browser(), next);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestHandbook::linksLeadWhereTheySay_data()
@@ -684,7 +710,7 @@ void TestHandbook::clickedLinksAreFollowed()
     QTextBrowser *browser = handbook.browser();
     QVERIFY(clickLink(browser, u"#troubleshooting"_s));
     QTRY_VERIFY(headingShown(browser, u"troubleshooting"_s).isEmpty());
-    QCOMPARE(handbook.contents()->currentItem()->data(0, Qt::UserRole).toString(), u"troubleshooting"_s);
+    QCOMPARE(sectionMarked(handbook.contents()), u"troubleshooting"_s);
 
     browser->verticalScrollBar()->setValue(0);
     QVERIFY(clickLink(browser, u"index.de.html"_s));
