@@ -8,6 +8,7 @@
 #include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "scan/ByteSearch.h"
 
 #include <QtCore/QFileInfo>
 

@@ -3,6 +3,7 @@
 
 #include "ListEncoding.h"
 #include "RecordFormat.h"
+#include "scan/Processor.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QChar>
@@ -53,7 +54,8 @@ struct PlainYear
 
 inline PlainYear plainYear(QByteArrayView field)
 {
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if constexpr (!Scan::LittleEndian)
+        return {};
     constexpr quint64 Zeros = 0x3030303030303030, High = 0xF0F0F0F0F0F0F0F0;
     constexpr qsizetype MostWordDigits = 8;
     const bool negative = !field.isEmpty() && field.front() == '-';
@@ -67,9 +69,6 @@ inline PlainYear plainYear(QByteArrayView field)
     if (((word & High) | (((word + 0x0606060606060606) & High) >> 4)) != 0x3333333333333333)
         return {};
     return {true, negative, qbswap(word)};
-#else
-    return {};
-#endif
 }
 
 // Whether the death is not before the birth, for plain years. A birth of 0 and a death of -0

@@ -3,6 +3,7 @@
 
 #include "ListReader.h"
 #include "RecordScanner.h"
+#include "scan/LineWalk.h"
 
 #include <QtCore/QByteArrayView>
 
@@ -25,7 +26,7 @@ inline QByteArrayView nameField(QByteArrayView line)
 template <typename F>
 bool forEachLineAndName(QByteArrayView text, F &&f)
 {
-    using namespace RecordScannerDetail;
+    using namespace Scan;
     const char *const base = text.data();
     return forEachLineSpan(text, [&](const LineSpan &span) {
         const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';
@@ -61,7 +62,7 @@ inline RecordFields fieldsOf(QByteArrayView line)
 template <typename F>
 bool forEachLineAndFields(QByteArrayView text, F &&f)
 {
-    using namespace RecordScannerDetail;
+    using namespace Scan;
     const char *const base = text.data();
     return forEachLineSpan(text, [&](const LineSpan &span) {
         const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';

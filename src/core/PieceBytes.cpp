@@ -2,8 +2,9 @@
 #include "PieceBytes.h"
 
 #include "CheckedLine.h"
+#include "scan/Processor.h"
 
-#if defined(__SSE2__)
+#if defined(VELMORA_X86_64)
 #include <emmintrin.h>
 #endif
 
@@ -14,7 +15,7 @@ bool isControlByte(const unsigned char *p)
     return p[0] < 0x20 || p[0] == 0x7F || (p[0] == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0);
 }
 
-#if defined(__SSE2__)
+#if defined(VELMORA_X86_64)
 // Sixteen bytes at p, one bit each; the byte after them is read too.
 struct BlockBits
 {
@@ -51,7 +52,7 @@ void PieceBytes::fill(QByteArrayView piece)
     m_controls.assign(std::size_t(size / WordBits + 1), 0);
     qsizetype at = 0;
     bool plainUtf8 = true; // ASCII and two-byte characters only, each lead before its one continuation
-#if defined(__SSE2__)
+#if defined(VELMORA_X86_64)
     constexpr qsizetype Block = 16;
     unsigned lead = 0; // a two-byte lead as the last byte of the block before
     for (; at < size; at += Block) {

@@ -2,6 +2,7 @@
 #include "PieceFind.h"
 
 #include "NameMatching.h"
+#include "scan/ByteSearch.h"
 
 #include <QtCore/QtEndian>
 

@@ -29,7 +29,7 @@ CurrentLine currentLine(const TfContemporaries &window)
         // The window's focus, also while a dialog over it has the keyboard.
         if (list == window.focusWidget()) {
             const int row = list->currentIndex().row();
-            return {list, category, row, row >= 0 ? window.results(category)->line(row).bytes() : QByteArray()};
+            return {list, category, row, row >= 0 ? window.results(category)->line(row).bytes().toByteArray() : QByteArray()};
         }
     }
     return {};
