@@ -58,6 +58,13 @@ endforeach()
 velmora_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog)
 add_custom_target(velmora_compressed_docs ALL DEPENDS ${compressed})
 
+# The handbook as web pages, the same the window shows: the pages in handbook/, the pictures
+# they link beside that folder, as in the source tree's docs/.
+file(GLOB handbook_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/handbook/*.html)
+file(GLOB handbook_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${handbook_pages} DESTINATION ${VELMORA_DOCDIR}/handbook)
+install(FILES ${handbook_pictures} DESTINATION ${VELMORA_DOCDIR})
+
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
 # Debian's layout: the copyright and changelog beside each other, and lintian's overrides.
 install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.gz

@@ -336,6 +336,45 @@
     </message>
 </context>
 <context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Velmora Handbook</source>
+        <extracomment>The window&apos;s title; the handbook&apos;s page has the same title</extracomment>
+        <translation>Velmora-Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Search the handbook</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>Ü&amp;ber Velmora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>What a screen reader calls the list of the chapters beside the text</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <extracomment>What a screen reader calls the handbook&apos;s text</extracomment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Beside the search box: which hit is shown (%1) of how many there are (%2)</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>ListEdit</name>
     <message>
         <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>

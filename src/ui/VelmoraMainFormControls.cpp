@@ -5,6 +5,7 @@
 #include "ArtistSelector.h"
 #include "CategoryTexts.h"
 #include "FormBuilder.h"
+#include "HandbookWindow.h"
 #include "PaletteTones.h"
 #include "ResultListView.h"
 #include "YearKeyFilter.h"
@@ -137,10 +138,13 @@ void TfContemporaries::setTabOrder()
 
 void TfContemporaries::createShortcuts()
 {
-    // Beside the design's controls: Ctrl+Q closes the window as its close box does, F1 tells
-    // about the program.
+    // Beside the design's controls: Ctrl+Q closes the window as its close box does, F1 opens
+    // the handbook, which leads on to About.
     auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
-    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, &TfContemporaries::showAbout);
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        connect(HandbookWindow::showFor(this), &HandbookWindow::aboutRequested, this, &TfContemporaries::showAbout,
+                Qt::UniqueConnection);
+    });
 }

@@ -56,6 +56,19 @@ done
 # Debian wraps the description for display; it must come in lines of at most 80 characters.
 dpkg-deb -f "$deb" Description | awk 'length > 80 { bad = 1 } END { exit bad }' || fail "a description line is too long"
 
+# The handbook in each language: well-formed, and every page and picture it links there.
+for page in index.html index.de.html index.fr.html; do
+    handbook=$root/$doc/handbook/$page
+    [ -f "$handbook" ] || fail "the handbook's $page is missing"
+    if have xmllint "the handbook's pages"; then
+        xmllint --noout "$handbook" || fail "the handbook's $page is not well-formed"
+        for link in $(xmllint --xpath '//*[local-name()="a"]/@href | //*[local-name()="img"]/@src' "$handbook" \
+                      | sed -n 's/^ *\(href\|src\)="\([^"#]*\).*/\2/p' | grep -v '^[a-z]*:' | sort -u); do
+            [ -f "$(dirname "$handbook")/$link" ] || fail "the handbook's $page links $link, which is not installed"
+        done
+    fi
+done
+
 # Copyright: machine-readable, GPL-3.0-or-later, pointing at Debian's copy of the licence.
 copyright=$root/$doc/copyright
 head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
