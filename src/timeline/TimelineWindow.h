@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtWidgets/QWidget>
 
@@ -29,7 +29,7 @@ public:
 
 public Q_SLOTS:
     // After each query of the main window.
-    void setAnswer(const TimelineAnswer &answer);
+    void setAnswer(const QueryAnswer &answer);
     // Asks for a file name, then exports; a failure is shown in the window's status line.
     void exportPicture();
 

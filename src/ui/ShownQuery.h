@@ -9,11 +9,8 @@
 #include <optional>
 #include <vector>
 
-class TfContemporaries;
-
-// Chooses an artist exactly as a user choosing it in its selector: the selector shows it and
-// the query runs. False when the selector does not hold the name.
-bool chooseArtist(TfContemporaries &window, const ArtistKey &artist);
+class AnswerWindow;
+struct QueryAnswer;
 
 // The query the window shows, kept so that a change to the lists (an edit, a removal, their undo
 // and redo) can reload the selectors and show the same query again, updated, instead of leaving
@@ -23,7 +20,11 @@ bool chooseArtist(TfContemporaries &window, const ArtistKey &artist);
 class ShownQuery final : public QObject
 {
 public:
-    explicit ShownQuery(TfContemporaries *window);
+    explicit ShownQuery(AnswerWindow &window);
+
+    // What the window shows: the query of its new answer, or nothing once it is cleared.
+    void remember(const QueryAnswer &answer);
+    void forget();
 
     bool showsQuery() const { return m_kind != Kind::None; }
     // Reloads the changed lists and shows the query again, the chosen artist following the move.
@@ -33,9 +34,7 @@ public:
 private:
     enum class Kind { None, Year, Artist };
 
-    void remember();
-
-    TfContemporaries *m_window;
+    AnswerWindow &m_window;
     Kind m_kind = Kind::None;
     QString m_year;
     std::optional<ArtistKey> m_artist;

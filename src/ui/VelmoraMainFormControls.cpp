@@ -3,9 +3,10 @@
 #include "VelmoraMainForm.h"
 
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
 #include "FormBuilder.h"
 #include "PaletteTones.h"
+#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "YearKeyFilter.h"
 

@@ -31,7 +31,7 @@ QString findOutput(const std::vector<ArtistHit> &hits)
     for (const ArtistHit &hit : hits) {
         out += decodeListText(ExtractField(1, hit.line)) + u' ' + decodeListText(ExtractField(2, hit.line)) + u'-'
             + decodeListText(ExtractField(3, hit.line))
-            + QStringLiteral(" (%1)\n").arg(categoryInfo(hit.category).caption);
+            + QStringLiteral(" (%1)\n").arg(categoryHeading(hit.category));
     }
     return out;
 }

@@ -394,14 +394,14 @@ void TestEditing::timelineFollowsQueries()
     QVERIFY(!timeline->view()->model().hasQuery()); // a hint until the first query
 
     yearQuery(QStringLiteral("1750"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Year);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3)); // both Bachs and Handel
     const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
     yearQuery(QStringLiteral("1750"));
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
     QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // the timeline let go first
     typeText(m_window->selector(ArtistCategory::Poets), QStringLiteral("J"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Artist);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Artist);
     QCOMPARE(timeline->view()->model().answer().artistCategory, ArtistCategory::Poets);
     QVERIFY(timeline->view()->model().artistRow() >= 0);
 }

@@ -379,8 +379,8 @@ void TestMainWindow::yearQueryRunsOnExitAndButton()
 void TestMainWindow::answerHoldsTheShownLinesWrittenIntoTheLastRoom()
 {
     TfContemporaries &window = openWindow();
-    const auto verifyAnswerIsShown = [&](TimelineQuery query) {
-        QCOMPARE(window.answer().query, query);
+    const auto verifyAnswerIsShown = [&](QueryKind query) {
+        QCOMPARE(window.answer().kind, query);
         for (const ArtistCategory category : AllCategories) {
             const ResultListModel *model = window.results(category);
             const ResultList &answered = window.answer().results[std::size_t(categoryIndex(category))];
@@ -393,14 +393,14 @@ void TestMainWindow::answerHoldsTheShownLinesWrittenIntoTheLastRoom()
     ArtistSelector *authors = window.selector(ArtistCategory::Authors);
     authors->setFocus();
     typeText(authors, "c");
-    verifyAnswerIsShown(TimelineQuery::Artist);
+    verifyAnswerIsShown(QueryKind::Artist);
     QCOMPARE(window.results(ArtistCategory::Authors)->rowCount(), 3);
     const ResultLine *room = &window.results(ArtistCategory::Authors)->line(0);
 
     auto *year = window.findChild<QLineEdit *>("edtYear");
     year->setText("1820");
     QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
-    verifyAnswerIsShown(TimelineQuery::Year);
+    verifyAnswerIsShown(QueryKind::Year);
     QCOMPARE(resultTexts(ArtistCategory::Authors), QStringList{"Charles Dickens 1812-1870"});
     // The answer let go of the last lines before they were cleared, so their room was kept.
     QCOMPARE(&window.results(ArtistCategory::Authors)->line(0), room);
