@@ -62,12 +62,10 @@ void ShownQuery::remember(const QueryAnswer &answer)
 {
     if (m_showing)
         return;
-    m_kind = answer.kind == QueryKind::Artist ? Kind::Artist
-        : answer.kind == QueryKind::Year      ? Kind::Year
-                                              : Kind::None;
-    m_year = m_kind == Kind::Year ? m_window.yearText() : QString();
+    m_kind = answer.kind;
+    m_year = m_kind == QueryKind::Year ? m_window.yearText() : QString();
     m_artist.reset();
-    if (m_kind == Kind::Artist)
+    if (m_kind == QueryKind::Artist)
         m_artist = ArtistKey{answer.artistCategory, answer.artist.name().toByteArray()};
 }
 
@@ -81,7 +79,7 @@ void ShownQuery::showAgain(const ArtistMove &move, const std::vector<ArtistCateg
     if (m_artist && move.before && *m_artist == *move.before && move.after)
         m_artist = move.after;
     const CurrentLine current = currentLine(m_window);
-    const Kind kind = m_kind;
+    const QueryKind kind = m_kind;
     const QString year = m_year;
     const std::optional<ArtistKey> artist = m_artist;
     {
@@ -90,9 +88,9 @@ void ShownQuery::showAgain(const ArtistMove &move, const std::vector<ArtistCateg
         // Only the lists written are read again: a screen reader hears of every selector that
         // changes, and a flood of events makes it drop the announcement of the answer.
         m_window.reloadLists(changed);
-        if (kind == Kind::Year)
+        if (kind == QueryKind::Year)
             m_window.showYear(year);
-        else if (kind == Kind::Artist && artist)
+        else if (kind == QueryKind::Artist && artist)
             m_window.chooseArtist(artist->category, artist->name);
     }
     m_kind = kind;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArtistMove.h"
+#include "QueryAnswer.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class AnswerWindow;
-struct QueryAnswer;
 
 // The query the window shows, kept so that a change to the lists (an edit, a removal, their undo
 // and redo) can reload the selectors and show the same query again, updated, instead of leaving
@@ -26,16 +26,14 @@ public:
     void remember(const QueryAnswer &answer);
     void forget();
 
-    bool showsQuery() const { return m_kind != Kind::None; }
+    bool showsQuery() const { return m_kind != QueryKind::None; }
     // Reloads the changed lists and shows the query again, the chosen artist following the move.
     // The focused result list keeps its current line, or the line in its place.
     void showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
 
 private:
-    enum class Kind { None, Year, Artist };
-
     AnswerWindow &m_window;
-    Kind m_kind = Kind::None;
+    QueryKind m_kind = QueryKind::None;
     QString m_year;
     std::optional<ArtistKey> m_artist;
     bool m_showing = false;

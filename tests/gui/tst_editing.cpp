@@ -65,6 +65,7 @@ private Q_SLOTS:
     void copyAndCopyAll();
     void findAnyPartOfName();
     void timelineFollowsQueries();
+    void closedTimelineBuildsNoRows();
     void lockWaitEndsWhenFree();
     void lockWaitCanBeCancelled();
 
@@ -404,6 +405,31 @@ void TestEditing::timelineFollowsQueries()
     QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Artist);
     QCOMPARE(timeline->view()->model().answer().artistCategory, ArtistCategory::Poets);
     QVERIFY(timeline->view()->model().artistRow() >= 0);
+}
+
+void TestEditing::closedTimelineBuildsNoRows()
+{
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    auto *timeline = m_window->findChild<TimelineWindow *>();
+    QVERIFY(timeline && timeline->isVisible());
+    yearQuery(QStringLiteral("1750"));
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
+
+    timeline->close();
+    QVERIFY(!timeline->isVisible());
+    const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
+    yearQuery(QStringLiteral("1750"));
+    QVERIFY(!timeline->view()->model().hasQuery());
+    QVERIFY(timeline->view()->model().rows().empty());
+    QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // nor does it hold a copy
+
+    // Opened again, it shows the answer the window shows.
+    showActive(m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(timeline->isVisible());
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
 }
 
 namespace {
