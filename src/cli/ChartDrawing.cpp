@@ -33,8 +33,8 @@ QueryAnswer answerOf(Invocation &invocation, bool &allRead)
         chartUsage();
     const ArtistCategory category = categoryArgument(args[1]);
     const std::vector<ArtistHit> records = findArtist(category, args[2], invocation.console);
-    allRead = fillReadable(query.artistAnswer(category, ExtractField(1, records.back().line)), results,
-                           invocation.console);
+    allRead
+        = fillReadable(query.artistAnswer(category, ExtractField(1, records.back().line)), results, invocation.console);
     return query.answer();
 }
 

@@ -2,8 +2,8 @@
 #include "AnswerSentence.h"
 
 #include "ArtistCategory.h"
-#include "ShownText.h"
 #include "QueryAnswer.h"
+#include "ShownText.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>

@@ -5,9 +5,9 @@
 
 #include "AccessibleEvents.h"
 #include "AnswerWindow.h"
+#include "ArtistCategory.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
-#include "ArtistCategory.h"
 #include "FindArtistForm.h"
 #include "RecordFormat.h"
 #include "ResultListModel.h"

@@ -4,7 +4,6 @@
 #include "RecordFormat.h"
 #include "ShownText.h"
 
-
 namespace {
 
 // A name cut to what is shown, followed by the years.

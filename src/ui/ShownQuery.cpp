@@ -55,8 +55,7 @@ void restore(const AnswerWindow &window, const CurrentLine &current)
 ShownQuery::ShownQuery(AnswerWindow &window)
     : QObject(window.widget())
     , m_window(window)
-{
-}
+{ }
 
 void ShownQuery::remember(const QueryAnswer &answer)
 {

@@ -2,8 +2,8 @@
 // The main window's controls: where each sits, its caption, its name and its place in the tab order.
 #include "VelmoraMainForm.h"
 
-#include "ArtistSelector.h"
 #include "ArtistCategory.h"
+#include "ArtistSelector.h"
 #include "FormBuilder.h"
 #include "PaletteTones.h"
 #include "ResultListModel.h"

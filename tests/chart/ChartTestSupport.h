@@ -4,8 +4,8 @@
 // What the chart suites share: answers built from record lines, without list files.
 
 #include "ChartModel.h"
-#include "RecordFormat.h"
 #include "QueryAnswer.h"
+#include "RecordFormat.h"
 
 #include <QtCore/QByteArrayList>
 

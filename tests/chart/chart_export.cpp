@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
         const std::optional<ArtistCategory> category = artist ? categoryFromText(args[2]) : std::nullopt;
         if (artist && !category)
             return usage();
-        const QueryAnswer &answer = artist ? query.artistAnswer(*category, args[3].toUtf8())
-                                           : query.yearAnswer(yearValue(args[2].toUtf8()));
+        const QueryAnswer &answer
+            = artist ? query.artistAnswer(*category, args[3].toUtf8()) : query.yearAnswer(yearValue(args[2].toUtf8()));
         for (const std::optional<ListFileError> &failure : answer.failures) {
             if (failure)
                 throw *failure;

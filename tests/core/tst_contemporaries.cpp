@@ -296,14 +296,13 @@ void TestContemporaries::answerIsWhatWasAsked_data()
     const QByteArrayList alive{"Bach 1685-1750", "Handel 1685-1759", "Bach 1700-1790"};
     QTest::newRow("a year") << bachs << QByteArray() << 1720 << QueryKind::Year << 1720 << 1720 << QByteArray()
                             << alive;
-    QTest::newRow("the last record of a name") << bachs << QByteArray("Bach") << 0 << QueryKind::Artist << 1700
-                                               << 1790 << QByteArray("Bach 1700-1790") << alive;
+    QTest::newRow("the last record of a name") << bachs << QByteArray("Bach") << 0 << QueryKind::Artist << 1700 << 1790
+                                               << QByteArray("Bach 1700-1790") << alive;
     QTest::newRow("years as stored") << QByteArray("X;+0100;$64;\nY;99;101;\n") << QByteArray("X") << 0
                                      << QueryKind::Artist << 100 << 100 << QByteArray("X +0100-$64")
                                      << QByteArrayList{"X +0100-$64", "Y 99-101"};
-    QTest::newRow("an unknown name: the span 0 to 0")
-        << bachs << QByteArray("Nobody") << 0 << QueryKind::Artist << 0 << 0 << QByteArray("Nobody 0-0")
-        << QByteArrayList{};
+    QTest::newRow("an unknown name: the span 0 to 0") << bachs << QByteArray("Nobody") << 0 << QueryKind::Artist << 0
+                                                      << 0 << QByteArray("Nobody 0-0") << QByteArrayList{};
 }
 
 void TestContemporaries::answerIsWhatWasAsked()
