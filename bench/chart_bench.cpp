@@ -49,7 +49,7 @@ void print(const char *name, double value)
 
 // Lifetimes spread over five centuries, names of list-like length, in all six categories; the
 // chosen artist in the middle.
-TimelineAnswer syntheticAnswer(int count)
+QueryAnswer syntheticAnswer(int count)
 {
     constexpr int FirstBirth = 1500;
     constexpr int Centuries = 500;
@@ -68,11 +68,11 @@ TimelineAnswer syntheticAnswer(int count)
     }
     const ResultLine &chosen = lists[3][lists[3].size() / 2];
     const YearSpan span{yearValue(chosen.birth()), yearValue(chosen.death())};
-    return artistTimelineAnswer(ArtistCategory::Musicians, chosen.name(), span, lists);
+    return QueryAnswer::ofArtist(ArtistCategory::Musicians, chosen.name(), span, lists);
 }
 
 // Opening: the window made, given the answer, shown and painted once.
-double openMs(const TimelineAnswer &answer)
+double openMs(const QueryAnswer &answer)
 {
     std::vector<std::unique_ptr<TimelineWindow>> windows; // closed after the timing
     return medianMs([&](int) {
@@ -84,7 +84,7 @@ double openMs(const TimelineAnswer &answer)
 }
 
 // One zoom step and the repaint after it, with every row in view (a density) or at full height.
-double frameMs(const TimelineAnswer &answer, bool fitted)
+double frameMs(const QueryAnswer &answer, bool fitted)
 {
     TimelineWindow window;
     window.setAnswer(answer);
@@ -106,11 +106,11 @@ int main(int argc, char *argv[])
 {
     useOffscreenPlatform();
     QApplication app(argc, argv);
-    const TimelineAnswer big = syntheticAnswer(BigAnswer);
+    const QueryAnswer big = syntheticAnswer(BigAnswer);
     print("chart_open_ms", openMs(big));
     // The slower of the two: every row in view as a density, or rows at full height.
     print("chart_frame_ms", qMax(frameMs(big, true), frameMs(big, false)));
-    const TimelineAnswer small = syntheticAnswer(SvgAnswer);
+    const QueryAnswer small = syntheticAnswer(SvgAnswer);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("chart.svg"));
     QString error;

@@ -162,7 +162,7 @@ bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF 
     return true;
 }
 
-bool exportChart(const TimelineAnswer &answer, const QString &fileName, int widthPixels, QString *error)
+bool exportChart(const QueryAnswer &answer, const QString &fileName, int widthPixels, QString *error)
 {
     if (widthPixels < MinWidth || widthPixels > MaxSide) {
         fail(error, Text::tr("The width must be from %1 to %2 pixels").arg(MinWidth).arg(MaxSide));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ChartLayout.h"
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtCore/QString>
 
@@ -16,7 +16,7 @@ ChartFormat chartFormatOf(const QString &fileName);
 
 // Every shown row at full height where the picture stays of a sensible size (rows get thinner,
 // down to a density, beyond it), every year, widthPixels wide.
-bool exportChart(const TimelineAnswer &answer, const QString &fileName, int widthPixels, QString *error);
+bool exportChart(const QueryAnswer &answer, const QString &fileName, int widthPixels, QString *error);
 
 // What a window shows: the model's categories and the viewport, at a size in logical pixels.
 // A PNG has pngScale device pixels per logical pixel.

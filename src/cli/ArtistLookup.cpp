@@ -179,16 +179,17 @@ QByteArray recordText(QByteArrayView line)
     return text;
 }
 
-bool fillReadable(YearSpan span, QueryResults &results, Console &console)
+bool fillReadable(const QueryAnswer &answer, QueryResults &results, Console &console)
 {
-    const QueryFailures failures = ContemporariesQuery().fillAll(span, results.lists);
+    results.lists = answer.results;
     bool all = true;
     for (const ArtistCategory category : AllCategories) {
         const std::size_t index = std::size_t(categoryIndex(category));
+        const std::optional<ListFileError> &failure = answer.failure(category);
         // A missing list is an empty one; the query never creates it.
-        results.read[index] = !failures[index] || !QFileInfo::exists(listFileName(category));
+        results.read[index] = !failure || !QFileInfo::exists(listFileName(category));
         if (!results.read[index]) {
-            console.report(failures[index]->details());
+            console.report(failure->details());
             all = false;
         }
     }

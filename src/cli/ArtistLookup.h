@@ -30,6 +30,6 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
 QByteArray recordText(QByteArrayView line);
 void appendRecordText(QByteArray &out, QByteArrayView line);
 
-// Fills the results of every category whose list can be read (a missing one is empty) and reports
-// each one that cannot. Returns whether all could be read.
-bool fillReadable(YearSpan span, QueryResults &results, Console &console);
+// The answer's results of every category whose list could be read (a missing one is empty), and a
+// report of each one that could not. Returns whether all could be read.
+bool fillReadable(const QueryAnswer &answer, QueryResults &results, Console &console);

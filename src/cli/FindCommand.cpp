@@ -19,7 +19,7 @@ void appendHit(QByteArray &out, const ListFind::Hit &hit, OutputFormat format, b
     if (format == OutputFormat::Text) {
         appendRecordText(out, hit.line);
         out += " (";
-        out += categoryInfo(hit.category).caption;
+        out += categoryCaption(hit.category);
         out += ")\n";
         return;
     }

@@ -7,15 +7,22 @@
 
 #include <algorithm>
 
+const QByteArray &categoryCaption(ArtistCategory category)
+{
+    // Made once: find prints it with every hit.
+    static const std::array<QByteArray, CategoryCount> captions = [] {
+        std::array<QByteArray, CategoryCount> made;
+        for (const ArtistCategory each : AllCategories)
+            made[std::size_t(categoryIndex(each))] = categoryHeading(each).toUtf8();
+        return made;
+    }();
+    return captions[std::size_t(categoryIndex(category))];
+}
+
 namespace {
 
 constexpr int HexDigitsOfJsonEscape = 4;
 constexpr int Hexadecimal = 16;
-
-QLatin1StringView captionOf(ArtistCategory category)
-{
-    return QLatin1StringView(categoryInfo(category).caption);
-}
 
 QByteArray yearsOf(QByteArrayView birth, QByteArrayView death)
 {
@@ -33,7 +40,7 @@ QByteArray textLines(const QueryResults &results)
         if (!first)
             out += '\n';
         first = false;
-        out += QByteArray(categoryInfo(category).caption) + '\n';
+        out += categoryCaption(category) + '\n';
         for (const ResultLine &line : results.lists[index])
             out += utf8Text(line.bytes()) + '\n';
     }
@@ -120,7 +127,7 @@ QByteArray jsonRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView 
 {
     QByteArray out = "{";
     if (category)
-        out += "\"category\": " + jsonString(captionOf(*category)) + ", ";
+        out += "\"category\": " + jsonString(categoryCaption(*category)) + ", ";
     out += "\"name\": " + jsonString(name) + ", \"birth\": " + jsonString(birth) + ", \"death\": " + jsonString(death)
         + ", \"birthYear\": " + QByteArray::number(yearValue(birth))
         + ", \"deathYear\": " + QByteArray::number(yearValue(death)) + '}';
@@ -132,7 +139,7 @@ QByteArray csvRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView d
 {
     QByteArray out;
     if (category)
-        out += QByteArray(categoryInfo(*category).caption) + ',';
+        out += categoryCaption(*category) + ',';
     return out + csvField(name) + ',' + csvField(birth) + ',' + csvField(death) + ',' + yearsOf(birth, death) + '\n';
 }
 
@@ -151,7 +158,7 @@ QByteArray formatResults(const QueryResults &results, OutputFormat format)
         if (!results.read[index])
             continue;
         if (format == OutputFormat::Json)
-            out += (out.size() > 1 ? ", " : "") + jsonString(captionOf(category)) + ": [";
+            out += (out.size() > 1 ? ", " : "") + jsonString(categoryCaption(category)) + ": [";
         bool first = true;
         for (const ResultLine &line : results.lists[index]) {
             if (format == OutputFormat::Csv) {

@@ -18,6 +18,9 @@ enum class OutputFormat { Text, Csv, Json };
 
 OutputFormat outputFormat(const Invocation &invocation);
 
+// The category's heading as the commands print it, in UTF-8.
+const QByteArray &categoryCaption(ArtistCategory category);
+
 // A JSON string literal of list bytes.
 QByteArray jsonString(QByteArrayView listBytes);
 // A CSV field of list bytes, quoted where it must be. Text that a spreadsheet would run as a

@@ -52,6 +52,36 @@ YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView
     return (!firstHalfEndsList && halves[1].span ? halves[1].span : halves[0].span).value_or(YearSpan());
 }
 
+const QueryAnswer &ContemporariesQuery::artistAnswer(ArtistCategory category, QByteArrayView name)
+{
+    answerFor(QueryKind::Artist, artistSpan(category, name));
+    m_answer.chooseArtist(category, name);
+    return m_answer;
+}
+
+const QueryAnswer &ContemporariesQuery::yearAnswer(qint32 year)
+{
+    answerFor(QueryKind::Year, {year, year});
+    return m_answer;
+}
+
+void ContemporariesQuery::answerFor(QueryKind kind, YearSpan span)
+{
+    // A list that nobody else holds keeps its room; one still shown somewhere stays with its holder.
+    ResultLists results = std::move(m_answer.results);
+    m_answer = {};
+    for (ResultList &list : results) {
+        if (list.isDetached())
+            list.clear();
+        else
+            list = ResultList();
+    }
+    m_answer.kind = kind;
+    m_answer.span = span;
+    m_answer.failures = fillAll(span, results);
+    m_answer.results = std::move(results);
+}
+
 QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
 {
     // Reading and scanning both keep one processor busy, so a second one nearly halves the wait.

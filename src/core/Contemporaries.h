@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ArtistCategory.h"
-#include "ListFileError.h"
 #include "ListScan.h"
+#include "QueryAnswer.h"
 #include "RecordFormat.h"
 #include "ResultLine.h"
 #include "YearSpan.h"
@@ -12,20 +12,25 @@
 #include <QtCore/QByteArrayView>
 
 #include <array>
-#include <optional>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
 // A selector or the year box gives the span; every run reads the six list files afresh and
-// appends its hits, in file order, to result lists that the caller owns and clears.
+// appends its hits, in file order, to the lists of its answer.
 
-// For each category, the failure that kept its list from being read; none where it was read.
-using QueryFailures = std::array<std::optional<ListFileError>, CategoryCount>;
-
-// Runs queries against the list files of the current folder. The window holds one, so its
-// buffers are kept from one query to the next.
+// Runs queries against the list files of the current folder. The window and the command line
+// each hold one: its buffers and its answer's room are kept from one query to the next.
 class ContemporariesQuery final
 {
 public:
+    // The contemporaries of the last record of that name (none known: the span 0 to 0), and the
+    // artists alive in a year. Valid until the next query. Each writes its lists into the room of
+    // the last answer, which takes no fresh memory once every copy of that answer is gone; a list
+    // that cannot be read is left empty and its failure kept in the answer. Raises the open error
+    // when the artist's own list cannot be read.
+    const QueryAnswer &artistAnswer(ArtistCategory category, QByteArrayView name);
+    const QueryAnswer &yearAnswer(qint32 year);
+    const QueryAnswer &answer() const { return m_answer; }
+
     // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
     // Raises the open error when the file cannot be read. A big list is searched on two threads.
     YearSpan artistSpan(ArtistCategory category, QByteArrayView name);
@@ -38,7 +43,10 @@ public:
     ScanPath lastScanPath() const { return m_scans[0].lastPath(); }
 
 private:
+    void answerFor(QueryKind kind, YearSpan span);
+
     std::array<ListScan, 2> m_scans;
+    QueryAnswer m_answer;
 };
 
 // The first failure of a fillAll(), if any, as a sequential run would have met it: the lists

@@ -35,7 +35,7 @@ QSizeF TimelineView::plotSize() const
     return ChartLayout::plotRectFor(m_model, size(), chartOptions()).size();
 }
 
-void TimelineView::setAnswer(const TimelineAnswer &answer)
+void TimelineView::setAnswer(const QueryAnswer &answer)
 {
     const ChartModel previous = std::move(m_model);
     m_model = ChartModel(answer);

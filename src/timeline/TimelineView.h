@@ -24,7 +24,7 @@ public:
     static constexpr double ZoomStep = 1.25; // one wheel notch or one key press
 
     // Keeps the categories switched off across queries, and the view's zoom only as fitted anew.
-    void setAnswer(const TimelineAnswer &answer);
+    void setAnswer(const QueryAnswer &answer);
     const ChartModel &model() const { return m_model; }
     const ChartViewport &viewport() const { return m_viewport; }
     std::optional<qint64> cursorYear() const { return m_cursorYear; }

@@ -93,10 +93,10 @@ void TimelineWindow::updateCategoryActions()
     }
 }
 
-void TimelineWindow::setAnswer(const TimelineAnswer &answer)
+void TimelineWindow::setAnswer(const QueryAnswer &answer)
 {
     m_view->setAnswer(answer);
-    const bool hasQuery = answer.query != TimelineQuery::None;
+    const bool hasQuery = answer.kind != QueryKind::None;
     setWindowTitle(hasQuery ? tr("Timeline – %1").arg(ChartHint::title(m_view->model())) : tr("Timeline"));
     updateCategoryActions();
 }

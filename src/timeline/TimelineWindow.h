@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtWidgets/QWidget>
 
@@ -13,7 +13,8 @@ class QLabel;
 class TimelineView;
 
 // The timeline of a query's answer, in a window of its own beside the main window (not modal).
-// The main window hands it every new answer; export writes what is shown as PNG, SVG or PDF.
+// The main window hands it each new answer while it is open; export writes what is shown as PNG,
+// SVG or PDF.
 class TimelineWindow final : public QWidget
 {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
     TimelineView *view() const { return m_view; }
 
 public Q_SLOTS:
-    // After each query of the main window.
-    void setAnswer(const TimelineAnswer &answer);
+    // The main window's answer as it opens and after each query; no query once the main window
+    // is cleared, so that it holds no copy of the last answer.
+    void setAnswer(const QueryAnswer &answer);
     // Asks for a file name, then exports; a failure is shown in the window's status line.
     void exportPicture();
 

@@ -4,7 +4,6 @@
 #include "ArtistCategory.h"
 #include "ArtistLists.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "MessageBox.h"
 #include "NameList.h"

@@ -3,23 +3,23 @@
 
 #include "Announcer.h"
 #include "AnswerSentence.h"
+#include "AnswerWindow.h"
+#include "ArtistCategory.h"
 #include "ArtistLists.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "EditArtistForm.h"
 #include "FindArtistForm.h"
 #include "FindIndex.h"
 #include "ListEdit.h"
 #include "ListEncoding.h"
 #include "ListUndoCommand.h"
-#include "NameListModel.h"
+#include "QueryAnswer.h"
 #include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ShownQuery.h"
 #include "TimelineWindow.h"
-#include "VelmoraMainForm.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -51,14 +51,14 @@ ArtistKey artistOf(ArtistCategory category, const QByteArray &line)
 
 } // namespace
 
-ArtistActions::ArtistActions(TfContemporaries *window)
-    : QObject(window)
-    , m_window(window)
+ArtistActions::ArtistActions(AnswerWindow &window)
+    : QObject(window.widget())
+    , m_window(&window)
     , m_undo(new QUndoStack(this))
     , m_shown(new ShownQuery(window))
-    , m_announcer(new Announcer(window))
+    , m_announcer(new Announcer(window.widget()))
     , m_findIndex(new FindIndex(this))
-    , m_menu(new QMenu(window))
+    , m_menu(new QMenu(window.widget()))
     , m_menuShown(new QTimer(this))
     , m_confirm([this](const QString &question) {
         return QMessageBox::question(dialogParent(), tr("Remove Artist"), question) == QMessageBox::Yes;
@@ -86,7 +86,7 @@ ArtistActions::ArtistActions(TfContemporaries *window)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *action : {find, undo, redo, m_listActions.back()}) {
         action->setShortcutContext(Qt::WindowShortcut);
-        m_window->addAction(action);
+        m_window->widget()->addAction(action);
     }
     // The note names the step, read before the stack moves past it.
     connect(undo, &QAction::triggered, this, [this] {
@@ -97,7 +97,6 @@ ArtistActions::ArtistActions(TfContemporaries *window)
         const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index() - 1));
         afterUndoStep(tr("Redone: %1").arg(step->text()), step->move(), step->lists());
     });
-    connect(m_window, &TfContemporaries::answerShown, this, &ArtistActions::announceAnswer);
 
     for (const ArtistCategory category : AllCategories)
         watch(category);
@@ -137,15 +136,14 @@ ArtistActions::Target ArtistActions::target(const Pointed &at) const
             = line.name().toByteArray().append(';').append(line.birth()).append(';').append(line.death()).append(';');
         return {at.category, findRecordLine(at.category, line.name(), line.birth(), line.death()).value_or(shown)};
     }
-    const auto *names = static_cast<const NameListModel *>(m_window->selector(at.category)->model());
-    const QByteArrayView name = names->nameBytes(at.row);
+    const QByteArrayView name = m_window->selector(at.category)->nameBytes(at.row);
     return {at.category, findRecordLine(at.category, name).value_or(name.toByteArray().append(';'))};
 }
 
 QWidget *ArtistActions::dialogParent() const
 {
     // Over Find when the record is one of its hits, so the question is not hidden behind it.
-    return m_find && m_find->isActiveWindow() ? static_cast<QWidget *>(m_find) : m_window;
+    return m_find && m_find->isActiveWindow() ? static_cast<QWidget *>(m_find) : m_window->widget();
 }
 
 void ArtistActions::showContemporaries()
@@ -168,7 +166,7 @@ void ArtistActions::follow(ArtistCategory category, int row)
 
 void ArtistActions::showArtist(ArtistCategory category, QByteArrayView name)
 {
-    chooseArtist(*m_window, {category, name.toByteArray()});
+    m_window->chooseArtist(category, name);
 }
 
 void ArtistActions::editArtist()
@@ -227,14 +225,31 @@ void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
     afterChange(move, changed);
     // A tooltip takes text that looks like markup as markup; a name is shown as typed.
     const QString shown = Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNoWrap) : note;
-    QToolTip::showText(m_window->mapToGlobal(m_window->rect().center()), shown, m_window);
+    QWidget *window = m_window->widget();
+    QToolTip::showText(window->mapToGlobal(window->rect().center()), shown, window);
 }
 
-void ArtistActions::announceAnswer()
+void ArtistActions::answerShown(const QueryAnswer &answer)
+{
+    m_shown->remember(answer);
+    announce(answer);
+    // A closed timeline builds no rows: it is given the answer shown when it opens.
+    if (m_timeline && m_timeline->isVisible())
+        m_timeline->setAnswer(answer);
+}
+
+void ArtistActions::windowCleared()
+{
+    m_shown->forget();
+    if (m_timeline)
+        m_timeline->setAnswer({}); // lets go of its copy of the answer
+}
+
+void ArtistActions::announce(const QueryAnswer &answer)
 {
     // Leaving the year box runs its query again: the same answer is not told twice in a row, so
     // the screen reader says where the focus went instead.
-    const QString sentence = answerSentence(m_window->answer());
+    const QString sentence = answerSentence(answer);
     if (sentence.isEmpty() || sentence == m_lastAnswer)
         return;
     m_lastAnswer = sentence;
@@ -243,11 +258,8 @@ void ArtistActions::announceAnswer()
 
 void ArtistActions::showTimeline()
 {
-    if (!m_timeline) {
-        m_timeline = new TimelineWindow(m_window);
-        connect(m_window, &TfContemporaries::answerShown, m_timeline,
-                [this] { m_timeline->setAnswer(m_window->answer()); });
-    }
+    if (!m_timeline)
+        m_timeline = new TimelineWindow(m_window->widget());
     m_timeline->setAnswer(m_window->answer());
     m_timeline->show();
     m_timeline->raise();

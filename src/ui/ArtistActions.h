@@ -14,6 +14,7 @@
 #include <vector>
 
 class Announcer;
+class AnswerWindow;
 class FindArtistForm;
 class FindIndex;
 class ArtistSelector;
@@ -25,9 +26,9 @@ class QTimer;
 class QUndoStack;
 class QWidget;
 class ShownQuery;
-class TfContemporaries;
 class TimelineWindow;
 struct ArtistHit;
+struct QueryAnswer;
 
 // What the main window offers beside its specified controls for correcting the lists: following a
 // result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
@@ -40,8 +41,12 @@ class ArtistActions final : public QObject
     Q_OBJECT
 
 public:
-    explicit ArtistActions(TfContemporaries *window);
+    explicit ArtistActions(AnswerWindow &window);
     ~ArtistActions() override;
+
+    // What the window tells: a new answer shown, or the window cleared.
+    void answerShown(const QueryAnswer &answer);
+    void windowCleared();
 
     QUndoStack *undoStack() const { return m_undo; }
     // A change made elsewhere in the window (the add-artist dialog), as a step to undo.
@@ -98,9 +103,9 @@ private:
     void showArtist(ArtistCategory category, QByteArrayView name);
     void afterUndoStep(const QString &note, const ArtistMove &move, const std::vector<ArtistCategory> &changed);
     void afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
-    void announceAnswer();
+    void announce(const QueryAnswer &answer);
 
-    TfContemporaries *m_window;
+    AnswerWindow *m_window;
     QUndoStack *m_undo;
     ShownQuery *m_shown;
     Announcer *m_announcer;

@@ -3,12 +3,12 @@
 // the window's answer for the hit chosen.
 #include "ArtistActions.h"
 
+#include "AnswerWindow.h"
 #include "ArtistSearch.h"
 #include "FindArtistForm.h"
 #include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
-#include "VelmoraMainForm.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
@@ -17,7 +17,7 @@
 void ArtistActions::findArtist()
 {
     if (!m_find) {
-        m_find = new FindArtistForm(m_findIndex, m_window);
+        m_find = new FindArtistForm(m_findIndex, m_window->widget());
         QListWidget *hits = m_find->hitList();
         hits->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(hits, &QWidget::customContextMenuRequested, this,
@@ -55,6 +55,6 @@ void ArtistActions::focusShownFromFind()
             break;
         }
     }
-    m_window->activateWindow();
+    m_window->widget()->activateWindow();
     list->setFocus(Qt::OtherFocusReason);
 }

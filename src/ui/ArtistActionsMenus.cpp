@@ -4,14 +4,14 @@
 #include "ArtistActions.h"
 
 #include "AccessibleEvents.h"
+#include "AnswerWindow.h"
+#include "ArtistCategory.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FindArtistForm.h"
-#include "NameListModel.h"
+#include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
-#include "VelmoraMainForm.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
@@ -227,7 +227,7 @@ void ArtistActions::copy()
     else if (const QByteArray line = target(*at).line; at->place == Place::Found)
         text = ResultLine(ExtractField(1, line), ExtractField(2, line), ExtractField(3, line)).text();
     else
-        text = static_cast<const NameListModel *>(m_window->selector(at->category)->model())->nameText(at->row);
+        text = m_window->selector(at->category)->itemText(at->row);
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditArtistForm.h"
 
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
 #include "ListEncoding.h"
 #include "MessageBox.h"
 #include "RecordCheck.h"

@@ -2,6 +2,7 @@
 #include "VelmoraMainForm.h"
 
 #include "AboutForm.h"
+#include "AccessibleFactory.h"
 #include "AddArtistForm.h"
 #include "ArtistActions.h"
 #include "ArtistSelector.h"
@@ -9,7 +10,9 @@
 #include "ListFile.h"
 #include "ListFileError.h"
 #include "MainWindowAccessibility.h"
+#include "NameList.h"
 #include "RecordFormat.h"
+#include "ResultListModel.h"
 #include "ShowModalForm.h"
 #include "TwoThreads.h"
 #include "VelmoraApplication.h"
@@ -25,6 +28,28 @@ namespace {
 
 constexpr QSize ClientSize(632, 566);
 
+// One list as read: its names, or why it could not be read.
+struct LoadedNames
+{
+    NameList names;
+    std::exception_ptr failure;
+};
+
+std::array<LoadedNames, CategoryCount> loadAllNames()
+{
+    // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
+    // lists in turn, so a second processor shares that work.
+    std::array<LoadedNames, CategoryCount> loaded;
+    shareOutOnTwoThreads(loaded.size(), [&](std::size_t, std::size_t index) {
+        try {
+            loaded[index].names = LoadNames(AllCategories[index]);
+        } catch (...) {
+            loaded[index].failure = std::current_exception();
+        }
+    });
+    return loaded;
+}
+
 } // namespace
 
 TfContemporaries::TfContemporaries(QWidget *parent)
@@ -34,6 +59,8 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     , m_showAddPerson([this] { showAddPersonForm(); })
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
+    // Before anything asks a screen reader's questions about the window or its controls.
+    presentAsWindow(this);
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
@@ -43,7 +70,9 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     createColumns();
     setTabOrder();
     createShortcuts();
-    m_actions = new ArtistActions(this);
+    m_actions = new ArtistActions(*this);
+    connect(this, &TfContemporaries::answerShown, m_actions, &ArtistActions::answerShown);
+    connect(this, &TfContemporaries::cleared, m_actions, &ArtistActions::windowCleared);
 
     centreOnScreen(this);
 }
@@ -92,7 +121,9 @@ void TfContemporaries::LoadAllComboBoxes()
     QStringList details;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         try {
-            LoadComboBox(AllCategories[i], loaded[i]);
+            if (loaded[i].failure)
+                std::rethrow_exception(loaded[i].failure);
+            LoadComboBox(AllCategories[i], std::move(loaded[i].names));
         } catch (const ListFileError &error) {
             failures.append(VelmoraApplication::withFullStop(error.message()));
             details.append(error.details());
@@ -102,36 +133,17 @@ void TfContemporaries::LoadAllComboBoxes()
         throw ListFileError(failures.join(u'\n'), details.join(u'\n'));
 }
 
-std::array<TfContemporaries::LoadedNames, CategoryCount> TfContemporaries::loadAllNames()
+void TfContemporaries::LoadComboBox(ArtistCategory category, NameList names)
 {
-    // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
-    // lists in turn, so a second processor shares that work.
-    std::array<LoadedNames, CategoryCount> loaded;
-    shareOutOnTwoThreads(loaded.size(), [&](std::size_t, std::size_t index) {
-        try {
-            loaded[index].names = LoadNames(AllCategories[index]);
-        } catch (...) {
-            loaded[index].failure = std::current_exception();
-        }
-    });
-    return loaded;
-}
-
-void TfContemporaries::LoadComboBox(ArtistCategory category, LoadedNames &loaded)
-{
-    if (loaded.failure)
-        std::rethrow_exception(loaded.failure);
-    selector(category)->setNames(std::move(loaded.names));
+    selector(category)->setNames(std::move(names));
 }
 
 void TfContemporaries::ResetControls(const QWidget *keep)
 {
     if (keep != edtYear)
         edtYear->clear();
-    // The answer first, and the timeline's copy of it: while they share the result lists,
-    // clearing the lists would give up their room.
     m_answer = {};
-    Q_EMIT answerShown();
+    Q_EMIT cleared();
     for (const CategoryColumn &column : m_columns) {
         if (column.selector != keep)
             column.selector->clearSelection();
@@ -139,29 +151,15 @@ void TfContemporaries::ResetControls(const QWidget *keep)
     }
 }
 
-void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
-                                          QByteArrayView name)
+void TfContemporaries::showAnswer(const QueryAnswer &answer)
 {
-    // The hits are written into the room of the lines shown last, then moved into the lists.
-    ResultLists found;
-    for (const ArtistCategory each : AllCategories)
-        found[std::size_t(categoryIndex(each))] = results(each)->takeRoom();
-    const QueryFailures failures = m_query.fillAll(span, found);
-    // Shares the lists with the window's, so it is made before they move there.
-    TimelineAnswer answer = kind == ResultListModel::Query::Artist
-        ? artistTimelineAnswer(category, name, span, found)
-        : yearTimelineAnswer(span.toYear, found);
-    // Shown category by category, so a failing list leaves the lists before it filled.
-    for (const ArtistCategory each : AllCategories) {
-        const std::size_t index = std::size_t(categoryIndex(each));
-        ResultListModel *model = results(each);
-        model->setQuery(kind, span);
-        if (failures[index])
-            throw *failures[index];
-        model->append(std::move(found[index]));
+    for (const ArtistCategory category : AllCategories) {
+        if (const std::optional<ListFileError> &failure = answer.failure(category))
+            throw *failure;
+        results(category)->show(answer, category);
     }
-    m_answer = std::move(answer);
-    Q_EMIT answerShown();
+    m_answer = answer;
+    Q_EMIT answerShown(m_answer);
 }
 
 void TfContemporaries::selectorChanged(ArtistCategory category)
@@ -170,9 +168,15 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     if (changed->currentIndex() < 0)
         return;
     ResetControls(changed);
-    // ShowForArtist in its two steps, so the result lists know the span for their hints.
-    const QByteArrayView name = changed->selectedNameBytes();
-    showContemporaries(ResultListModel::Query::Artist, m_query.artistSpan(category, name), category, name);
+    showAnswer(m_query.artistAnswer(category, changed->selectedNameBytes()));
+}
+
+bool TfContemporaries::chooseArtist(ArtistCategory category, QByteArrayView name)
+{
+    if (!selector(category)->selectName(name))
+        return false;
+    selectorChanged(category);
+    return true;
 }
 
 void TfContemporaries::cmbxAuthorsChange()
@@ -203,8 +207,7 @@ void TfContemporaries::cmbxPhotographersChange()
 void TfContemporaries::ShowForYear()
 {
     ResetControls(edtYear);
-    const qint32 year = yearValue(edtYear->text().toUtf8());
-    showContemporaries(ResultListModel::Query::Year, {year, year});
+    showAnswer(m_query.yearAnswer(yearValue(edtYear->text().toUtf8())));
 }
 
 void TfContemporaries::edtYearExit()
@@ -237,8 +240,7 @@ void TfContemporaries::reloadLists(const std::vector<ArtistCategory> &changed)
 {
     for (const ArtistCategory category : changed) {
         selector(category)->setNames(NameList()); // a list that cannot be read leaves it empty
-        LoadedNames loaded{LoadNames(category), {}};
-        LoadComboBox(category, loaded);
+        LoadComboBox(category, LoadNames(category));
     }
     ResetControls(nullptr);
 }

@@ -2,11 +2,12 @@
 // The main window's controls: where each sits, its caption, its name and its place in the tab order.
 #include "VelmoraMainForm.h"
 
+#include "ArtistCategory.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "HandbookWindow.h"
 #include "PaletteTones.h"
+#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "YearKeyFilter.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline window over the sample lists, saved as a picture for the README:
 //   timeline_screenshot SAMPLES_DIR OUTPUT.png
+#include "Contemporaries.h"
 #include "TimelineView.h"
 #include "TimelineWindow.h"
 
@@ -23,15 +24,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: timeline_screenshot SAMPLES_DIR OUTPUT.png\n");
         return 2;
     }
-    ResultLists lists;
     ContemporariesQuery query;
-    const QByteArray name = "Johann Sebastian Bach";
-    const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
-    throwFirstFailure(query.fillAll(span, lists), lists);
+    const QueryAnswer &answer = query.artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach");
     TimelineWindow window;
     window.resize(WindowSize);
     window.show();
-    window.setAnswer(artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists));
+    window.setAnswer(answer);
     window.view()->setCursorYear(CursorYear);
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {

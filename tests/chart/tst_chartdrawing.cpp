@@ -27,7 +27,7 @@ namespace {
 const QSize PictureSize(816, 400);
 
 // One bar per category, a short name at the left of a long bar, and the chosen artist first.
-TimelineAnswer sixCategories()
+QueryAnswer sixCategories()
 {
     return artistAnswer({"Musicians|Bach;1700;1760;", "Authors|A;1690;1790;", "Poets|P;1695;1790;",
                          "Playwrights|W;1700;1790;", "Painters|R;1705;1790;", "Photographers|F;1710;1790;",
@@ -168,7 +168,7 @@ void ChartDrawingTest::fadedEnd()
 
 void ChartDrawingTest::densityOfManyRows()
 {
-    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const ChartModel model(QueryAnswer::ofYear(1700, syntheticLists(30000)));
     const QRectF plot = ChartLayout::plotRectFor(model, PictureSize, exportOptions());
     const ChartLayout layout(model, ChartNavigation::fitted(model, plot.size(), true), PictureSize, exportOptions());
     QVERIFY(layout.density());
@@ -183,7 +183,7 @@ void ChartDrawingTest::svgElements()
 {
     QTemporaryDir folder;
     const QString fileName = folder.filePath(u"chart.svg"_s);
-    const TimelineAnswer answer = sixCategories();
+    const QueryAnswer answer = sixCategories();
     QString error;
     QVERIFY2(exportChart(answer, fileName, 900, &error), qPrintable(error));
     QFile file(fileName);

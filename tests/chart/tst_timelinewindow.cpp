@@ -4,6 +4,7 @@
 #include "ChartHint.h"
 #include "ChartStyle.h"
 #include "ChartTestSupport.h"
+#include "Contemporaries.h"
 #include "TestSupport.h"
 #include "TimelineView.h"
 #include "TimelineWindow.h"
@@ -20,17 +21,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The artist query for Johann Sebastian Bach on the sample lists.
-TimelineAnswer bachAnswer()
+QueryAnswer bachAnswer()
 {
     WorkFolder folder;
     if (!folder.isValid() || !copyLists(QStringLiteral(VELMORA_SAMPLES)))
         qFatal("no sample lists");
-    ResultLists lists;
-    ContemporariesQuery query;
-    const QByteArray name = "Johann Sebastian Bach";
-    const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
-    throwFirstFailure(query.fillAll(span, lists), lists);
-    return artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists);
+    return ContemporariesQuery().artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach");
 }
 
 QString selectedName(const TimelineView *view)
@@ -224,11 +220,7 @@ void TimelineWindowTest::hoverHintShowsNameAsTyped()
     for (const ArtistCategory category : AllCategories)
         QVERIFY(writeAll(listFileName(category), {}));
     QVERIFY(writeAll(u"Musicians.txt"_s, "<img src=x><b>Bold</b>;1700;1750;\r\n"));
-    ResultLists lists;
-    ContemporariesQuery query;
-    const YearSpan span{1720, 1720};
-    throwFirstFailure(query.fillAll(span, lists), lists);
-    m_window->setAnswer(yearTimelineAnswer(1720, lists));
+    m_window->setAnswer(ContemporariesQuery().yearAnswer(1720));
     const ChartLayout layout = m_view->chartLayout();
     const BarPlace *bar = layout.barOf(0);
     QVERIFY(bar);

@@ -680,7 +680,7 @@ void TestListFile::sampleListsAreSortedRecords_data()
 {
     QTest::addColumn<QString>("fileName");
     for (const ArtistCategory category : AllCategories)
-        QTest::newRow(categoryInfo(category).caption) << listFileName(category);
+        QTest::newRow(qPrintable(categoryHeading(category))) << listFileName(category);
 }
 
 // The lists installed for new users: well-formed records, stored as an insert would store them.

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void copyAndCopyAll();
     void findAnyPartOfName();
     void timelineFollowsQueries();
+    void closedTimelineBuildsNoRows();
     void lockWaitEndsWhenFree();
     void lockWaitCanBeCancelled();
 
@@ -394,16 +395,41 @@ void TestEditing::timelineFollowsQueries()
     QVERIFY(!timeline->view()->model().hasQuery()); // a hint until the first query
 
     yearQuery(QStringLiteral("1750"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Year);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3)); // both Bachs and Handel
     const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
     yearQuery(QStringLiteral("1750"));
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
     QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // the timeline let go first
     typeText(m_window->selector(ArtistCategory::Poets), QStringLiteral("J"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Artist);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Artist);
     QCOMPARE(timeline->view()->model().answer().artistCategory, ArtistCategory::Poets);
     QVERIFY(timeline->view()->model().artistRow() >= 0);
+}
+
+void TestEditing::closedTimelineBuildsNoRows()
+{
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    auto *timeline = m_window->findChild<TimelineWindow *>();
+    QVERIFY(timeline && timeline->isVisible());
+    yearQuery(QStringLiteral("1750"));
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
+
+    timeline->close();
+    QVERIFY(!timeline->isVisible());
+    const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
+    yearQuery(QStringLiteral("1750"));
+    QVERIFY(!timeline->view()->model().hasQuery());
+    QVERIFY(timeline->view()->model().rows().empty());
+    QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // nor does it hold a copy
+
+    // Opened again, it shows the answer the window shows.
+    showActive(m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(timeline->isVisible());
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
 }
 
 namespace {
