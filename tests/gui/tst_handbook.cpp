@@ -9,6 +9,7 @@
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "HandbookWindow.h"
+#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "TestSupport.h"
 #include "TimelineView.h"
