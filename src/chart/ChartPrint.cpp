@@ -93,11 +93,15 @@ bool print(QPagedPaintDevice &device, const ChartModel &model, std::pair<double,
         painter.setFont(options.font);
         painter.setPen(ChartPalette::mutedText());
         const QRectF footer(0, pages.page.height() - FooterHeight, pages.page.width(), FooterHeight);
-        //: The page number at the foot of a printed page
-        const QString number = Text::tr("Page %1 of %2").arg(page + 1).arg(pages.count);
-        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, number);
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, pageNumberText(page + 1, pages.count));
     }
     return painter.end();
+}
+
+QString pageNumberText(int page, int pages)
+{
+    //: The page number at the foot of a printed page
+    return Text::tr("Page %1 of %2").arg(page).arg(pages);
 }
 
 } // namespace ChartPrint

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtCore/QString>
+
 #include <utility>
 
 class ChartModel;
@@ -16,5 +18,8 @@ int rowsPerPage(const ChartModel &model, const QPagedPaintDevice &device);
 int pageCount(const ChartModel &model, const QPagedPaintDevice &device);
 // False when the device cannot be painted on or refuses a new page.
 bool print(QPagedPaintDevice &device, const ChartModel &model, std::pair<double, double> years);
+
+// "Page 2 of 5", at the foot of every printed page, the answer's too.
+QString pageNumberText(int page, int pages);
 
 } // namespace ChartPrint

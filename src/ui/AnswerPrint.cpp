@@ -5,6 +5,7 @@
 #include "CategoryTexts.h"
 #include "ChartHint.h"
 #include "ChartModel.h"
+#include "ChartPrint.h"
 #include "ShownText.h"
 #include "TimelineAnswer.h"
 
@@ -15,6 +16,7 @@
 #include <QtGui/QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -239,21 +241,25 @@ bool print(QPagedPaintDevice &device, const PrintedAnswer &answer)
         if (page > 0 && !device.newPage())
             return false;
         painter.setPen(Qt::black);
+        std::optional<Style> style;
         for (; item != pages.placed().cend() && item->page == page; ++item) {
             if (item->wrapped) {
                 item->wrapped->draw(&painter, item->at);
                 continue;
             }
-            painter.setFont(fonts.of(item->style));
-            painter.drawText(QRectF(item->at, QSizeF(item->width, fonts.metricsOf(item->style).lineSpacing())),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item->text);
+            // It fits, so it is drawn at its baseline: far cheaper than laying it out in a box.
+            if (item->style != style) {
+                style = item->style;
+                painter.setFont(fonts.of(*style));
+            }
+            painter.drawText(item->at + QPointF(0, fonts.metricsOf(item->style).ascent()), item->text);
         }
         // The title at the left of every page's foot, the page number at the right.
         painter.setFont(fonts.footer);
+        style.reset();
         painter.setPen(Qt::darkGray);
         const QRectF footer(area.left(), pages.footerTop(), area.width(), fonts.footerMetrics.lineSpacing());
-        //: The page number at the foot of a printed page
-        const QString number = Text::tr("Page %1 of %2").arg(page + 1).arg(pages.count());
+        const QString number = ChartPrint::pageNumberText(page + 1, pages.count());
         const qreal room = footer.width() - fonts.footerMetrics.horizontalAdvance(number) - fonts.footerMetrics.height();
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                          fonts.footerMetrics.elidedText(pages.placed().front().text, Qt::ElideRight, room));

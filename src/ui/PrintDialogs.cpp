@@ -71,7 +71,7 @@ bool printOn(QPrinter &printer, const PrintJob &job, QString *error)
     pdf.setTitle(printer.docName());
     pdf.setCreator(printer.creator());
     if (!job(pdf))
-        return failed(Text::tr("The PDF could not be drawn"));
+        return failed(Text::tr("The printer could not be used"));
     buffer.close();
     try {
         writeWholeFile(printer.outputFileName(), bytes);

@@ -18,6 +18,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString run(const QString &program, const QStringList &arguments)
@@ -263,12 +265,15 @@ private Q_SLOTS:
     }
 
     // A PDF goes through the program's one writer: a file where a folder is missing fails with
-    // the reason, and a folder in the file's place stays a folder.
+    // the reason, a folder in the file's place stays a folder, and a pipe there is refused
+    // rather than waited on.
     void pdfFileRefused()
     {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.pdf")));
-        for (const QString &name : {QStringLiteral("missing/answer.pdf"), QStringLiteral("taken.pdf")}) {
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.pdf"))).constData(), 0666) == 0);
+        for (const QString &name : {QStringLiteral("missing/answer.pdf"), QStringLiteral("taken.pdf"),
+                                    QStringLiteral("pipe.pdf")}) {
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder.filePath(name));
@@ -279,6 +284,7 @@ private Q_SLOTS:
             QVERIFY2(!error.isEmpty(), qPrintable(name));
         }
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.pdf"))).isDir());
+        QVERIFY(!QFileInfo(folder.filePath(QStringLiteral("pipe.pdf"))).isFile());
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
     }
 
