@@ -74,7 +74,8 @@ int main(int argc, char *argv[])
     // From the answer as the window holds it to the file written.
     bench::print("print_answer_50k_ms", medianMs([&] {
                      const PrintedAnswer printed = printedAnswer(answer);
-                     printToPdf(fileName, [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, printed); });
+                     printToPdf(fileName,
+                                [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, printed); });
                  }));
     bench::print("print_answer_50k_mb", double(QFileInfo(fileName).size()) / 1e6);
     {

@@ -260,7 +260,8 @@ bool print(QPagedPaintDevice &device, const PrintedAnswer &answer)
         painter.setPen(Qt::darkGray);
         const QRectF footer(area.left(), pages.footerTop(), area.width(), fonts.footerMetrics.lineSpacing());
         const QString number = ChartPrint::pageNumberText(page + 1, pages.count());
-        const qreal room = footer.width() - fonts.footerMetrics.horizontalAdvance(number) - fonts.footerMetrics.height();
+        const qreal room
+            = footer.width() - fonts.footerMetrics.horizontalAdvance(number) - fonts.footerMetrics.height();
         painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                          fonts.footerMetrics.elidedText(pages.placed().front().text, Qt::ElideRight, room));
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);

@@ -27,8 +27,8 @@ struct Text
 // Where Letter is the usual paper (Unicode CLDR's paper sizes); measures alone do not tell, as
 // Canada and Mexico measure in metres and print on Letter, and the United Kingdom the other way.
 constexpr std::array LetterTerritories = {
-    QLocale::Belize,   QLocale::Canada,    QLocale::Chile,     QLocale::Colombia,   QLocale::CostaRica,
-    QLocale::ElSalvador, QLocale::Guatemala, QLocale::Mexico,  QLocale::Nicaragua,  QLocale::Panama,
+    QLocale::Belize,      QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
+    QLocale::ElSalvador,  QLocale::Guatemala,  QLocale::Mexico,       QLocale::Nicaragua, QLocale::Panama,
     QLocale::Philippines, QLocale::PuertoRico, QLocale::UnitedStates, QLocale::Venezuela,
 };
 
@@ -83,6 +83,11 @@ bool printOn(QPrinter &printer, const PrintJob &job, QString *error)
 
 namespace {
 
+struct PrinterHolder final : QObject
+{
+    QPrinter printer{QPrinter::HighResolution};
+};
+
 void printReporting(QPrinter &printer, const PrintJob &job)
 {
     QString error;
@@ -108,11 +113,12 @@ void printWithDialog(QWidget *parent, const QString &documentName, const PrintJo
 
 QPrintPreviewDialog *openPrintPreview(QWidget *parent, const QString &documentName, const PrintJob &job)
 {
-    // The dialog's printer lives as long as the dialog, which owns it through its destroyed signal.
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    preparePrinter(*printer, documentName);
-    auto *dialog = new QPrintPreviewDialog(printer, parent);
-    QObject::connect(dialog, &QObject::destroyed, dialog, [printer] { delete printer; });
+    // The dialog's own printer would draw at the screen's resolution; this one lives in a child
+    // of the dialog, so it goes after the dialog's parts that use it.
+    auto *holder = new PrinterHolder;
+    auto *dialog = new QPrintPreviewDialog(&holder->printer, parent);
+    holder->setParent(dialog);
+    preparePrinter(holder->printer, documentName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The preview draws on the printer, which then stands for its pages; its Print button asks
     // the print dialog and has the printer drawn on again, for real.

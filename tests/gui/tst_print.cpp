@@ -48,8 +48,8 @@ QString pdfText(const QString &file, int page = 0)
     QStringList arguments;
     if (page > 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return run(QStringLiteral("pdftotext"), arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << file
-                                                      << QStringLiteral("-"));
+    return run(QStringLiteral("pdftotext"),
+               arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << file << QStringLiteral("-"));
 }
 
 int occurrences(const QString &text, const QString &word)
@@ -69,9 +69,9 @@ ResultLists artists(int count, ArtistCategory category = ArtistCategory::Musicia
     ResultLists lists;
     for (int index = 0; index < count; ++index) {
         const int birth = 1600 + (index * 37) % 200;
-        lists[std::size_t(categoryIndex(category))].append(
-            ResultLine(bytes(QStringLiteral("Artist%1").arg(index)), QByteArray::number(birth),
-                       QByteArray::number(birth + 40 + index % 30)));
+        lists[std::size_t(categoryIndex(category))].append(ResultLine(bytes(QStringLiteral("Artist%1").arg(index)),
+                                                                      QByteArray::number(birth),
+                                                                      QByteArray::number(birth + 40 + index % 30)));
     }
     return lists;
 }
@@ -124,9 +124,10 @@ private Q_SLOTS:
         answer.sections[4].lines.append(QStringLiteral("<b>Tom</b> & \"Jerry\" 1690-1750"));
         PdfPrinter pdf(QStringLiteral("answer.pdf"));
         QString error;
-        QVERIFY2(printOn(pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); },
-                         &error),
-                 qPrintable(error));
+        QVERIFY2(
+            printOn(
+                pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); }, &error),
+            qPrintable(error));
 
         QCOMPARE(pdfPages(pdf.file()), 2);
         QCOMPARE(AnswerPrint::pageCount(answer, pdf.printer()), 2);
@@ -169,8 +170,8 @@ private Q_SLOTS:
         QCOMPARE(answer.sections[4].lines, QStringList{"A<&>B 1601-1650"});
 
         PdfPrinter pdf(QStringLiteral("query.pdf"));
-        QVERIFY(printOn(pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); },
-                        nullptr));
+        QVERIFY(printOn(
+            pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); }, nullptr));
         const QString text = pdfText(pdf.file());
         QVERIFY(text.contains(QStringLiteral("A<&>B 1601-1650")));
         QVERIFY(text.contains(QStringLiteral("Playwrights\nNone\n")));
@@ -186,8 +187,8 @@ private Q_SLOTS:
             name += QStringLiteral("w%1").arg(index, 3, 10, QLatin1Char('0'));
         answer.sections[0].lines.append(name + QStringLiteral(" 1600-1650"));
         PdfPrinter pdf(QStringLiteral("long.pdf"));
-        QVERIFY(printOn(pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); },
-                        nullptr));
+        QVERIFY(printOn(
+            pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); }, nullptr));
         const QString text = pdfText(pdf.file()).remove(u'\n');
         QVERIFY2(text.contains(name), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("w299 1600-1650")) || text.contains(QStringLiteral("w2991600-1650")));
@@ -218,9 +219,9 @@ private Q_SLOTS:
         const ChartModel model(yearTimelineAnswer(1700, artists(rows)));
         const int pages = wholePages + (extra != 0 ? 1 : 0) - (extra < 0 ? 1 : 0);
         QCOMPARE(ChartPrint::pageCount(model, pdf.printer()), pages);
-        QVERIFY(printOn(pdf.printer(), [&](QPagedPaintDevice &device) {
-            return ChartPrint::print(device, model, model.fittedYears());
-        }, nullptr));
+        QVERIFY(printOn(
+            pdf.printer(),
+            [&](QPagedPaintDevice &device) { return ChartPrint::print(device, model, model.fittedYears()); }, nullptr));
         QCOMPARE(pdfPages(pdf.file()), pages);
         const QString text = pdfText(pdf.file());
         for (int index = 0; index < rows; ++index)
@@ -242,13 +243,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
-        QTest::newRow("United States") << "en_US" << "612 x 792 pts (letter)";
-        QTest::newRow("Canada, French") << "fr_CA" << "612 x 792 pts (letter)";
-        QTest::newRow("Mexico") << "es_MX" << "612 x 792 pts (letter)";
-        QTest::newRow("Germany") << "de_DE" << "595 x 842 pts (A4)";
-        QTest::newRow("France") << "fr_FR" << "595 x 842 pts (A4)";
-        QTest::newRow("United Kingdom") << "en_GB" << "595 x 842 pts (A4)";
-        QTest::newRow("C") << "C" << "595 x 842 pts (A4)";
+        QTest::newRow("United States") << "en_US"
+                                       << "612 x 792 pts (letter)";
+        QTest::newRow("Canada, French") << "fr_CA"
+                                        << "612 x 792 pts (letter)";
+        QTest::newRow("Mexico") << "es_MX"
+                                << "612 x 792 pts (letter)";
+        QTest::newRow("Germany") << "de_DE"
+                                 << "595 x 842 pts (A4)";
+        QTest::newRow("France") << "fr_FR"
+                                << "595 x 842 pts (A4)";
+        QTest::newRow("United Kingdom") << "en_GB"
+                                        << "595 x 842 pts (A4)";
+        QTest::newRow("C") << "C"
+                           << "595 x 842 pts (A4)";
     }
 
     void pageSizeFromLocale()
@@ -258,8 +266,8 @@ private Q_SLOTS:
         PdfPrinter pdf(QStringLiteral("paper.pdf"), QPageSize::A3);
         preparePrinter(pdf.printer(), QStringLiteral("Artists alive in 1700"), QLocale(locale));
         const PrintedAnswer answer{QStringLiteral("Artists alive in 1700"), {}, {}};
-        QVERIFY(printOn(pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); },
-                        nullptr));
+        QVERIFY(printOn(
+            pdf.printer(), [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); }, nullptr));
         QCOMPARE(pdfInfo(pdf.file(), QStringLiteral("Page size")), size);
         QCOMPARE(pdfInfo(pdf.file(), QStringLiteral("Title")), QStringLiteral("Artists alive in 1700"));
     }
@@ -272,15 +280,15 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.pdf")));
         QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.pdf"))).constData(), 0666) == 0);
-        for (const QString &name : {QStringLiteral("missing/answer.pdf"), QStringLiteral("taken.pdf"),
-                                    QStringLiteral("pipe.pdf")}) {
+        for (const QString &name :
+             {QStringLiteral("missing/answer.pdf"), QStringLiteral("taken.pdf"), QStringLiteral("pipe.pdf")}) {
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder.filePath(name));
             QString error;
             const PrintedAnswer answer{QStringLiteral("Year 0"), {}, {}};
-            QVERIFY(!printOn(printer, [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); },
-                             &error));
+            QVERIFY(!printOn(
+                printer, [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, answer); }, &error));
             QVERIFY2(!error.isEmpty(), qPrintable(name));
         }
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken.pdf"))).isDir());
