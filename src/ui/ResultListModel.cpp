@@ -4,19 +4,6 @@
 #include "RecordFormat.h"
 #include "ShownText.h"
 
-namespace {
-
-// A name cut to what is shown, followed by the years.
-QString shownLine(const ResultLine &line)
-{
-    const QByteArrayView name = line.name();
-    if (name.size() <= MaxShownBytes)
-        return shownText(line.bytes());
-    return shownText(name) + decodeListText(QByteArrayView(line.bytes()).sliced(name.size()));
-}
-
-} // namespace
-
 QString ResultListModel::hint(const ResultLine &line) const
 {
     const qint32 birth = yearValue(line.birth());
