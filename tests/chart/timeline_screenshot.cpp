@@ -5,6 +5,7 @@
 #include "TimelineWindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -19,6 +20,8 @@ constexpr qint64 CursorYear = 1720;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The window remembers its place: never in the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc != 3 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: timeline_screenshot SAMPLES_DIR OUTPUT.png\n");
         return 2;
@@ -29,8 +32,8 @@ int main(int argc, char *argv[])
     const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
     throwFirstFailure(query.fillAll(span, lists), lists);
     TimelineWindow window;
-    window.resize(WindowSize);
     window.show();
+    window.resize(WindowSize); // whatever place an earlier run left behind
     window.setAnswer(artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists));
     window.view()->setCursorYear(CursorYear);
     QApplication::processEvents();

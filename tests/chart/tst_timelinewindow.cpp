@@ -115,6 +115,7 @@ private Q_SLOTS:
     void placeRemembered_data();
     void placeRemembered();
     void placeOffEveryScreenIgnored();
+    void positionAloneRemembered();
     void firstPlaceBesideTheMainWindow_data();
     void firstPlaceBesideTheMainWindow();
     void scrollBarsFollowTheView();
@@ -445,6 +446,29 @@ void TimelineWindowTest::placeOffEveryScreenIgnored()
     // Placed as a first time, all of it on the screen; the stored size went with the place.
     QVERIFY2(room.contains(window.frameGeometry()), qPrintable(u"%1,%2"_s.arg(window.x()).arg(window.y())));
     QVERIFY(window.size() != QSize(300, 200));
+}
+
+// The main window keeps its own size and takes only its position back.
+void TimelineWindowTest::positionAloneRemembered()
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString key = u"MainWindow"_s;
+    QWidget main;
+    main.resize(300, 200);
+    main.move(room.topLeft() + QPoint(51, 17));
+    WindowPlacement::save(&main, key, false);
+    QWidget next;
+    next.resize(250, 150);
+    QVERIFY(WindowPlacement::restore(&next, key, false));
+    QCOMPARE(next.pos(), main.pos());
+    QCOMPARE(next.size(), QSize(250, 150));
+    // Off every screen: not used, the window left where it was.
+    main.move(room.topLeft() - QPoint(5000, 5000));
+    WindowPlacement::save(&main, key, false);
+    QWidget lost;
+    lost.move(room.topLeft() + QPoint(3, 4));
+    QVERIFY(!WindowPlacement::restore(&lost, key, false));
+    QCOMPARE(lost.pos(), room.topLeft() + QPoint(3, 4));
 }
 
 // Right of the main window where there is room, else left of it, else centred on it.
