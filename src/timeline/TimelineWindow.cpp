@@ -59,7 +59,7 @@ TimelineWindow::TimelineWindow(QWidget *parent)
     m_down->setObjectName(QStringLiteral("timelineRowsScrollBar"));
     m_across->setAccessibleName(tr("Years"));
     m_down->setAccessibleName(tr("Artists"));
-    // The keys of the chart itself move the view; the bars only show it and follow the mouse.
+    // The chart's own keys move the view: the bars are for the mouse and need no focus.
     m_across->setFocusPolicy(Qt::NoFocus);
     m_down->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QGridLayout(this);
