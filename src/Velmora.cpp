@@ -6,6 +6,7 @@
 #include "VelmoraApplication.h"
 #include "VelmoraBuildSettings.h"
 #include "VelmoraMainForm.h"
+#include "WindowPlacement.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QLocale>
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
     ListFileWriter::setLockWait([](int fd, const QString &fileName) { return waitForListLock(fd, fileName); });
 
     TfContemporaries fContemporaries;
+    const QString placement = QStringLiteral("MainWindow");
+    WindowPlacement::restore(&fContemporaries, placement, false);
     VelmoraApplication::showMainWindow(fContemporaries); // with what the menu launcher could not do
-    return application.exec();
+    const int status = application.exec();
+    WindowPlacement::save(&fContemporaries, placement, false);
+    return status;
 }

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QScrollBar;
 class TimelineView;
 
 // The timeline of a query's answer, in a window of its own beside the main window (not modal).
@@ -21,6 +22,7 @@ class TimelineWindow final : public QWidget
 
 public:
     explicit TimelineWindow(QWidget *parent = nullptr);
+    ~TimelineWindow() override;
 
     // Asks for the file to export to; an empty name cancels. Tests set one that answers at once.
     using SaveFileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
@@ -36,15 +38,24 @@ public Q_SLOTS:
     void exportPicture();
 
 public:
-    // PNG at twice the screen's scale; the format from the name's extension.
+    // Every row at the years in view; PNG at twice the screen's scale, PDF on the locale's
+    // paper; the format from the name's extension.
     bool exportTo(const QString &fileName, QString *error = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void updateScrollBars();
     void addActions();
     void updateCategoryActions();
     void showStatus(const QString &text);
 
     TimelineView *m_view;
     QLabel *m_status;
+    QScrollBar *m_across;
+    QScrollBar *m_down;
+    bool m_placed = false;
     std::array<QAction *, CategoryCount> m_categoryActions{};
 };

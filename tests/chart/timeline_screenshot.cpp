@@ -6,6 +6,7 @@
 #include "TimelineWindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -20,6 +21,8 @@ constexpr qint64 CursorYear = 1720;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The window remembers its place: never in the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc != 3 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: timeline_screenshot SAMPLES_DIR OUTPUT.png\n");
         return 2;
@@ -27,8 +30,8 @@ int main(int argc, char *argv[])
     ContemporariesQuery query;
     const QueryAnswer &answer = query.artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach");
     TimelineWindow window;
-    window.resize(WindowSize);
     window.show();
+    window.resize(WindowSize); // whatever place an earlier run left behind
     window.setAnswer(answer);
     window.view()->setCursorYear(CursorYear);
     QApplication::processEvents();
