@@ -58,6 +58,14 @@
     </message>
 </context>
 <context>
+    <name>AnswerPrint</name>
+    <message>
+        <source>None</source>
+        <extracomment>Under a category&apos;s heading in a printed answer that has none of its artists</extracomment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>ArtistActions</name>
     <message>
         <source>%1 (%2–%3)</source>
@@ -205,6 +213,22 @@
         <source>The width must be from %1 to %2 pixels</source>
         <translation>Die Breite muss %1 bis %2 Pixel betragen</translation>
     </message>
+    <message>
+        <source>contemporaries-of-%1</source>
+        <translation>zeitgenossen-von-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-minus-%1</source>
+        <translation>kuenstler-lebend-im-jahr-minus-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-%1</source>
+        <translation>kuenstler-lebend-im-jahr-%1</translation>
+    </message>
+    <message>
+        <source>timeline</source>
+        <translation>zeitleiste</translation>
+    </message>
 </context>
 <context>
     <name>ChartHint</name>
@@ -275,6 +299,14 @@
     <message>
         <source>No query yet: choose an artist or show a year in the main window.</source>
         <translation>Noch keine Abfrage: Wählen Sie im Hauptfenster einen Künstler oder zeigen Sie ein Jahr.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the foot of a printed page</extracomment>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -428,6 +460,18 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>The printer could not be used</source>
+        <translation>Der Drucker konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;The printer could not be used&quot;</extracomment>
+        <translation>Drucken fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -641,16 +685,24 @@
         <translation>Zeitleiste – %1</translation>
     </message>
     <message>
-        <source>timeline.png</source>
-        <translation>zeitleiste.png</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>Künstler</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
     </message>
 </context>
 <context>

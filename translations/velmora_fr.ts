@@ -58,6 +58,14 @@
     </message>
 </context>
 <context>
+    <name>AnswerPrint</name>
+    <message>
+        <source>None</source>
+        <extracomment>Under a category&apos;s heading in a printed answer that has none of its artists</extracomment>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>ArtistActions</name>
     <message>
         <source>%1 (%2–%3)</source>
@@ -205,6 +213,22 @@
         <source>The width must be from %1 to %2 pixels</source>
         <translation>La largeur doit être comprise entre %1 et %2 pixels</translation>
     </message>
+    <message>
+        <source>contemporaries-of-%1</source>
+        <translation>contemporains-de-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-minus-%1</source>
+        <translation>artistes-vivants-en-moins-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-%1</source>
+        <translation>artistes-vivants-en-%1</translation>
+    </message>
+    <message>
+        <source>timeline</source>
+        <translation>frise-chronologique</translation>
+    </message>
 </context>
 <context>
     <name>ChartHint</name>
@@ -278,6 +302,14 @@
     </message>
 </context>
 <context>
+    <name>ChartPrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the foot of a printed page</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>EditArtistForm</name>
     <message>
         <source>Edit Artist</source>
@@ -344,7 +376,7 @@
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search the handbook</source>
@@ -428,6 +460,18 @@
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>The printer could not be used</source>
+        <translation>L’imprimante n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;The printer could not be used&quot;</extracomment>
+        <translation>Échec de l’impression : %1</translation>
     </message>
 </context>
 <context>
@@ -641,16 +685,24 @@
         <translation>Chronologie – %1</translation>
     </message>
     <message>
-        <source>timeline.png</source>
-        <translation>chronologie.png</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
         <translation>Non enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>Artistes</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
