@@ -3,12 +3,13 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 #include <optional>
 
 // One record line, Name;Birth;Death;: how it is cut into fields, how a year field becomes a
-// number, and how the program writes one.
+// number, how the program writes one, and how people read one.
 
 // Fields 1 to 3 of a record line, each exactly as ExtractField gives it: a field exists only
 // when a semicolon ends it.
@@ -18,6 +19,9 @@ struct RecordFields
     QByteArrayView birth;
     QByteArrayView death;
 };
+
+// The three fields of a line.
+RecordFields recordFields(QByteArrayView line);
 
 // Field number fieldNumber (1-based) of a record line: the text before the semicolon that ends it,
 // or empty when no semicolon ends it. Nothing is trimmed.
@@ -53,3 +57,20 @@ inline qint32 yearValue(QByteArrayView text)
 // The line "Name;Birth;Death;" that an insert writes, appended to a buffer of many.
 void appendRecord(QByteArray &lines, QByteArrayView name, qint32 birth, qint32 death);
 QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death);
+// A line of fields as stored, such as a result line shows them: a record's own line, which a
+// list that still holds the record has byte for byte (bar text after the third field).
+QByteArray recordLine(const RecordFields &fields);
+
+// A record as people read it: "name birth-death", the result lines' form, the fields as stored
+// and decoded from the list's encoding. Appended as UTF-8 to a buffer of many, or as text.
+void appendRecordText(QByteArray &out, const RecordFields &fields);
+QString recordText(QByteArrayView line);
+
+// The same fields as people read them, for a sentence that shows them in its own way.
+struct RecordTexts
+{
+    QString name;
+    QString birth;
+    QString death;
+};
+RecordTexts recordTexts(QByteArrayView line);
