@@ -19,16 +19,6 @@ constexpr char Separator = '\n';
 
 } // namespace
 
-qint32 ArtistHit::birthYear() const
-{
-    return yearValue(ExtractField(2, line));
-}
-
-qint32 ArtistHit::deathYear() const
-{
-    return yearValue(ExtractField(3, line));
-}
-
 ArtistSearch::ArtistSearch(std::vector<CategoryList> lists)
     : m_lists(std::move(lists))
 {

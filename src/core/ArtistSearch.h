@@ -23,9 +23,6 @@ struct ArtistHit
     QString birth;
     QString death;
     bool prefix = false; // the name begins with the text
-
-    qint32 birthYear() const;
-    qint32 deathYear() const;
 };
 
 // One list's bytes, as read from its file.
