@@ -127,17 +127,17 @@ QByteArray recordLine(const RecordFields &fields)
 void appendRecordText(QByteArray &out, const RecordFields &fields)
 {
     // Each field on its own: a line of Windows-1252 may hold a field that is UTF-8 (plain ASCII).
-    const auto append = [&out](QByteArrayView field) {
-        if (isValidUtf8(field))
-            out += field;
-        else
-            out += decodeListText(field).toUtf8();
+    if (isValidUtf8(fields.name) && isValidUtf8(fields.birth) && isValidUtf8(fields.death)) {
+        const qsizetype start = out.size();
+        out.resize(start + recordTextSize(fields));
+        writeRecordText(out.data() + start, fields);
+        return;
+    }
+    const auto utf8 = [](QByteArrayView field) {
+        return isValidUtf8(field) ? field.toByteArray() : decodeListText(field).toUtf8();
     };
-    append(fields.name);
-    out += ' ';
-    append(fields.birth);
-    out += '-';
-    append(fields.death);
+    const QByteArray name = utf8(fields.name), birth = utf8(fields.birth), death = utf8(fields.death);
+    appendRecordText(out, {name, birth, death});
 }
 
 QString recordText(QByteArrayView line)

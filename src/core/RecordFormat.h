@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <algorithm>
 #include <optional>
 
 // One record line, Name;Birth;Death;: how it is cut into fields, how a year field becomes a
@@ -61,8 +62,22 @@ QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death);
 // list that still holds the record has byte for byte (bar text after the third field).
 QByteArray recordLine(const RecordFields &fields);
 
-// A record as people read it: "name birth-death", the result lines' form, the fields as stored
-// and decoded from the list's encoding. Appended as UTF-8 to a buffer of many, or as text.
+// A record as people read it: "name birth-death", the result lines' form. Written here with the
+// fields' bytes as they are, at out, which has room for recordTextSize(fields); returns the end.
+inline qsizetype recordTextSize(const RecordFields &fields)
+{
+    return fields.name.size() + fields.birth.size() + fields.death.size() + 2;
+}
+inline char *writeRecordText(char *out, const RecordFields &fields)
+{
+    out = std::copy(fields.name.begin(), fields.name.end(), out);
+    *out++ = ' ';
+    out = std::copy(fields.birth.begin(), fields.birth.end(), out);
+    *out++ = '-';
+    return std::copy(fields.death.begin(), fields.death.end(), out);
+}
+// The same with the fields decoded from the list's encoding, appended as UTF-8 to a buffer of
+// many, or as text.
 void appendRecordText(QByteArray &out, const RecordFields &fields);
 QString recordText(QByteArrayView line);
 

@@ -14,7 +14,7 @@ class QLineEdit;
 // Save asks the lists for the correction (editArtist) and shows why they refuse one, with the
 // dialog still open: the name takes the add-artist dialog's checks and messages, years are whole
 // numbers and may be negative, a death before the birth is refused, and so is a record that
-// another line of the list holds already. On OK the correction is written.
+// another line of the list holds already. Save writes the correction.
 class EditArtistForm final : public QDialog
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     EditArtistForm(ArtistCategory category, QByteArrayView line, QWidget *parent = nullptr);
 
     ArtistCategory category() const;
-    // After OK: the record's line now, and the writes, for undo.
+    // After Save: the record's line now, and the writes, for undo.
     const EditOutcome &outcome() const { return m_outcome; }
     QByteArray recordLine() const { return m_outcome.line; }
 

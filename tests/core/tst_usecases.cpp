@@ -2,9 +2,11 @@
 // What a person asks of the lists, as the window and the command line both ask it: correcting a
 // record, adding one, finding the one meant, importing a table; each refusal with its message.
 #include "ArtistLists.h"
+#include "ListEncoding.h"
 #include "ListFileWriter.h"
 #include "ListImport.h"
 #include "RecordLookup.h"
+#include "ResultLine.h"
 #include "TestSupport.h"
 
 #include <QtTest/QtTest>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void recordMeant();
     void importAllOrNothing();
     void refusalFilledInOnePass();
+    void recordTextOneForm_data();
+    void recordTextOneForm();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -249,6 +253,40 @@ void TestUseCases::refusalFilledInOnePass()
     // A name that holds a place marker keeps it: the texts are filled in at once, not in turn.
     const Refusal refusal{VelmoraConst::RecordAlreadyThereAs, {u"A %2 %3"_s, Poets, u"B 1-2"_s}};
     QCOMPARE(refusal.message(), u"Record for A %2 %3 already in Poets.txt as B 1-2; nothing changed"_s);
+}
+
+void TestUseCases::recordTextOneForm_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("utf-8") << "Dvo\xc5\x99\xc3\xa1k;1841;1904;"_ba << u"Dvo\u0159\u00e1k 1841-1904"_s;
+    QTest::newRow("windows-1252") << "Dvo\xf8\xe1k;1841;1904;"_ba << u"Dvo\u00f8\u00e1k 1841-1904"_s;
+    // Each field decoded on its own: the UTF-8 name stays, the other field is Windows-1252.
+    QTest::newRow("one field of each") << "Dvo\xc5\x99\xc3\xa1k;\xb1" "1841;1904;"_ba
+                                       << u"Dvo\u0159\u00e1k \u00b11841-1904"_s;
+    QTest::newRow("years as stored") << "Bach; 1685;+1750;"_ba << u"Bach  1685-+1750"_s;
+    QTest::newRow("no years") << "Anonymous;"_ba << u"Anonymous -"_s;
+}
+
+// The record's text as the command line, the warnings and the result lines show it.
+void TestUseCases::recordTextOneForm()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+
+    QCOMPARE(recordText(line), text);
+    QByteArray many = "before\n"_ba;
+    appendRecordText(many, recordFields(line));
+    QCOMPARE(many, "before\n"_ba + text.toUtf8());
+    // A result line keeps the stored bytes in the same form, decoded as a whole when shown.
+    const RecordFields fields = recordFields(line);
+    const ResultLine result(fields.name, fields.birth, fields.death);
+    QCOMPARE(result.bytes().size(), recordTextSize(fields));
+    QCOMPARE(result.name(), fields.name);
+    QCOMPARE(result.death(), fields.death);
+    if (isValidUtf8(line))
+        QCOMPARE(result.text(), text);
 }
 
 QTEST_GUILESS_MAIN(TestUseCases)
