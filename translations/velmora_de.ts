@@ -331,10 +331,6 @@
         <source>Year of &amp;Death</source>
         <translation>&amp;Todesjahr</translation>
     </message>
-    <message>
-        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
-        <translation>Das Todesjahr (%1) liegt vor dem Geburtsjahr (%2).</translation>
-    </message>
 </context>
 <context>
     <name>FindArtistForm</name>
@@ -786,10 +782,6 @@
         <translation>Das Todesjahr muss eine ganze Zahl sein, etwa 1750 oder -740.</translation>
     </message>
     <message>
-        <source>The Year of Death cannot be before the Year of Birth.</source>
-        <translation>Das Todesjahr kann nicht vor dem Geburtsjahr liegen.</translation>
-    </message>
-    <message>
         <source>Record for %1 successfully inserted</source>
         <translation>Eintrag für %1 erfolgreich eingefügt</translation>
     </message>
@@ -804,6 +796,20 @@
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
         <translation>In die Datei „%1“ kann nicht eingefügt werden: Sie enthält ein NUL-Byte, und alles danach ginge verloren. Entfernen Sie dieses Byte zuerst mit einem Texteditor</translation>
+    </message>
+    <message>
+        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
+        <translation>Das Todesjahr (%1) liegt vor dem Geburtsjahr (%2).</translation>
+    </message>
+    <message>
+        <source>Record for %1 already in %2 as %3; nothing changed</source>
+        <extracomment>A correction refused: %3 is the other record, as &quot;Name 1685-1750&quot;</extracomment>
+        <translation>Eintrag für %1 steht schon in %2 als %3; nichts geändert</translation>
+    </message>
+    <message>
+        <source>expected a name, a birth year and a death year</source>
+        <extracomment>A row of an imported table with fewer than three columns</extracomment>
+        <translation>Name, Geburtsjahr und Todesjahr erwartet</translation>
     </message>
 </context>
 <context>

@@ -331,10 +331,6 @@
         <source>Year of &amp;Death</source>
         <translation>Année de &amp;décès</translation>
     </message>
-    <message>
-        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
-        <translation>L’année de décès (%1) précède l’année de naissance (%2).</translation>
-    </message>
 </context>
 <context>
     <name>FindArtistForm</name>
@@ -786,10 +782,6 @@
         <translation>L’année de décès doit être un nombre entier, comme 1750 ou -740.</translation>
     </message>
     <message>
-        <source>The Year of Death cannot be before the Year of Birth.</source>
-        <translation>L’année de décès ne peut pas précéder l’année de naissance.</translation>
-    </message>
-    <message>
         <source>Record for %1 successfully inserted</source>
         <translation>Fiche de %1 insérée avec succès</translation>
     </message>
@@ -804,6 +796,20 @@
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
         <translation>Impossible d’insérer dans le fichier «&#xa0;%1&#xa0;»&#xa0;: il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
+    </message>
+    <message>
+        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
+        <translation>L’année de décès (%1) précède l’année de naissance (%2).</translation>
+    </message>
+    <message>
+        <source>Record for %1 already in %2 as %3; nothing changed</source>
+        <extracomment>A correction refused: %3 is the other record, as &quot;Name 1685-1750&quot;</extracomment>
+        <translation>La fiche de %1 est déjà dans %2 comme %3&#xa0;; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>expected a name, a birth year and a death year</source>
+        <extracomment>A row of an imported table with fewer than three columns</extracomment>
+        <translation>nom, année de naissance et année de décès attendus</translation>
     </message>
 </context>
 <context>

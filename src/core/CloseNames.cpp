@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CloseNames.h"
 
-#include "ArtistSearch.h"
 #include "ListEncoding.h"
 #include "ListReader.h"
 #include "ListStream.h"
@@ -70,7 +69,7 @@ bool CloseNames::Candidate::operator<(const Candidate &other) const
 }
 
 CloseNames::CloseNames(QStringView text, int count)
-    : m_key(ArtistSearch::fold(text.trimmed()).toUtf8())
+    : m_key(foldName(text.trimmed()).toUtf8())
     , m_allowed(std::max(MinimumDistance, m_key.size() / CloseNameDivisor))
     , m_count(std::size_t(std::max(count, 0)))
 {

@@ -53,7 +53,7 @@ void HitBlocks::takeBlock(qsizetype size)
 
 void HitBlocks::append(ResultList &results, const RecordFields &fields)
 {
-    const qsizetype size = fields.name.size() + fields.birth.size() + fields.death.size() + 2;
+    const qsizetype size = recordTextSize(fields);
     if (m_blockSize - m_used < std::max(size + 1, ShortHit))
         takeBlock(std::max(size + 1, ShortHit));
     char *const start = m_block.get() + m_used;
@@ -68,12 +68,7 @@ void HitBlocks::append(ResultList &results, const RecordFields &fields)
         start[fields.name.size() + 1 + fields.birth.size()] = '-';
         start[size] = '\0';
     } else {
-        char *p = std::copy(fields.name.begin(), fields.name.end(), start);
-        *p++ = ' ';
-        p = std::copy(fields.birth.begin(), fields.birth.end(), p);
-        *p++ = '-';
-        p = std::copy(fields.death.begin(), fields.death.end(), p);
-        *p = '\0';
+        *writeRecordText(start, fields) = '\0';
     }
     m_used += size + 1;
     // A pointer into the block that shares its ownership: one more reference, not an allocation.

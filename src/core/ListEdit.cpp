@@ -63,18 +63,27 @@ ListFileError lineGone(const QString &fileName, QByteArrayView line)
                              .arg(QString::fromUtf8(line), fullPath(fileName)));
 }
 
-// Finds the line under the list's lock and writes the file with splice(bytes, span) in its place.
-template <typename Splice>
-ListChange editLine(const QString &fileName, QByteArrayView line, Splice &&splice)
+// Finds the line under the list's lock and writes the file with splice(bytes, span) in its place,
+// unless rule(bytes) returns the line that refuses the change.
+template <typename Splice, typename Rule>
+RuledReplacement editLine(const QString &fileName, QByteArrayView line, Splice &&splice, Rule &&rule)
 {
     const ListFileWriter writer(fileName);
     QByteArray before = readFileBytes(fileName);
     const LineSpan span = findLine(before, line);
     if (span.start < 0)
         throw lineGone(fileName, line);
+    if (std::optional<QByteArray> refusedBy = rule(before))
+        return {{fileName, before, before}, std::move(refusedBy)};
     QByteArray after = splice(before, span);
-    writer.replace(after);
-    return {fileName, std::move(before), std::move(after)};
+    if (after != before)
+        writer.replace(after);
+    return {{fileName, std::move(before), std::move(after)}, std::nullopt};
+}
+
+std::optional<QByteArray> noRule(const QByteArray &)
+{
+    return std::nullopt;
 }
 
 // The writers of several lists at once. They are locked in the order of the files' full paths,
@@ -147,16 +156,26 @@ ListFileError changedSince(const QString &fileName)
 
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
 {
-    return editLine(listFileName(category), line, [](const QByteArray &bytes, const LineSpan &span) {
-        return spliced(bytes, span.start, span.end, {});
-    });
+    const auto removed
+        = [](const QByteArray &bytes, const LineSpan &span) { return spliced(bytes, span.start, span.end, {}); };
+    return editLine(listFileName(category), line, removed, noRule).change;
 }
 
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement)
 {
-    return editLine(listFileName(category), line, [&](const QByteArray &bytes, const LineSpan &span) {
+    return replaceRecordLine(category, line, replacement, noRule).change;
+}
+
+RuledReplacement replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement,
+                                   const ReplacementRule &rule)
+{
+    const auto replaced = [&](const QByteArray &bytes, const LineSpan &span) {
         return spliced(bytes, span.start, span.start + span.size, replacement);
-    });
+    };
+    // The same line again changes nothing, and no rule forbids that.
+    if (replacement == line)
+        return editLine(listFileName(category), line, replaced, noRule);
+    return editLine(listFileName(category), line, replaced, rule);
 }
 
 std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line, ArtistCategory to,

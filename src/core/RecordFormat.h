@@ -3,12 +3,14 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <algorithm>
 #include <optional>
 
 // One record line, Name;Birth;Death;: how it is cut into fields, how a year field becomes a
-// number, and how the program writes one.
+// number, how the program writes one, and how people read one.
 
 // Fields 1 to 3 of a record line, each exactly as ExtractField gives it: a field exists only
 // when a semicolon ends it.
@@ -18,6 +20,9 @@ struct RecordFields
     QByteArrayView birth;
     QByteArrayView death;
 };
+
+// The three fields of a line.
+RecordFields recordFields(QByteArrayView line);
 
 // Field number fieldNumber (1-based) of a record line: the text before the semicolon that ends it,
 // or empty when no semicolon ends it. Nothing is trimmed.
@@ -53,3 +58,34 @@ inline qint32 yearValue(QByteArrayView text)
 // The line "Name;Birth;Death;" that an insert writes, appended to a buffer of many.
 void appendRecord(QByteArray &lines, QByteArrayView name, qint32 birth, qint32 death);
 QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death);
+// A line of fields as stored, such as a result line shows them: a record's own line, which a
+// list that still holds the record has byte for byte (bar text after the third field).
+QByteArray recordLine(const RecordFields &fields);
+
+// A record as people read it: "name birth-death", the result lines' form. Written here with the
+// fields' bytes as they are, at out, which has room for recordTextSize(fields); returns the end.
+inline qsizetype recordTextSize(const RecordFields &fields)
+{
+    return fields.name.size() + fields.birth.size() + fields.death.size() + 2;
+}
+inline char *writeRecordText(char *out, const RecordFields &fields)
+{
+    out = std::copy(fields.name.begin(), fields.name.end(), out);
+    *out++ = ' ';
+    out = std::copy(fields.birth.begin(), fields.birth.end(), out);
+    *out++ = '-';
+    return std::copy(fields.death.begin(), fields.death.end(), out);
+}
+// The same with the fields decoded from the list's encoding, appended as UTF-8 to a buffer of
+// many, or as text.
+void appendRecordText(QByteArray &out, const RecordFields &fields);
+QString recordText(QByteArrayView line);
+
+// The same fields as people read them, for a sentence that shows them in its own way.
+struct RecordTexts
+{
+    QString name;
+    QString birth;
+    QString death;
+};
+RecordTexts recordTexts(QByteArrayView line);

@@ -2,6 +2,7 @@
 #include "ResultLine.h"
 
 #include "ListEncoding.h"
+#include "RecordFormat.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,12 +13,7 @@ ResultLine::ResultLine(QByteArrayView name, QByteArrayView birth, QByteArrayView
     , m_size(name.size() + birth.size() + death.size() + 2)
 {
     std::shared_ptr<char[]> text = std::make_shared_for_overwrite<char[]>(std::size_t(m_size) + 1);
-    char *p = std::copy(name.begin(), name.end(), text.get());
-    *p++ = ' ';
-    p = std::copy(birth.begin(), birth.end(), p);
-    *p++ = '-';
-    p = std::copy(death.begin(), death.end(), p);
-    *p = '\0';
+    *writeRecordText(text.get(), {name, birth, death}) = '\0';
     m_text = std::move(text);
 }
 

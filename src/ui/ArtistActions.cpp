@@ -12,10 +12,10 @@
 #include "FindArtistForm.h"
 #include "FindIndex.h"
 #include "ListEdit.h"
-#include "ListEncoding.h"
 #include "ListUndoCommand.h"
 #include "QueryAnswer.h"
 #include "RecordFormat.h"
+#include "RecordLookup.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ShownQuery.h"
@@ -39,9 +39,8 @@ constexpr int UndoSteps = 50;
 
 QString recordText(const QByteArray &line)
 {
-    return ArtistActions::tr("%1 (%2\u2013%3)")
-        .arg(decodeListText(ExtractField(1, line)), decodeListText(ExtractField(2, line)),
-             decodeListText(ExtractField(3, line)));
+    const RecordTexts record = recordTexts(line);
+    return ArtistActions::tr("%1 (%2\u2013%3)").arg(record.name, record.birth, record.death);
 }
 
 ArtistKey artistOf(ArtistCategory category, const QByteArray &line)
@@ -125,19 +124,18 @@ void ArtistActions::recordChange(const QString &text, std::vector<ListChange> ch
 
 ArtistActions::Target ArtistActions::target(const Pointed &at) const
 {
+    // A record no longer in its list keeps the fields it showed; the change then names it gone.
     if (at.place == Place::Found) {
         const std::optional<ArtistHit> hit = m_find->hit(at.row);
-        return {hit->category, hit->line};
+        return {hit->category, findRecordLine(hit->category, recordFields(hit->line)).value_or(hit->line)};
     }
-    // A record no longer in its list keeps the fields it showed; the change then names it gone.
     if (at.place == Place::Results) {
         const ResultLine &line = m_window->results(at.category)->line(at.row);
-        const QByteArray shown
-            = line.name().toByteArray().append(';').append(line.birth()).append(';').append(line.death()).append(';');
-        return {at.category, findRecordLine(at.category, line.name(), line.birth(), line.death()).value_or(shown)};
+        const RecordFields shown{line.name(), line.birth(), line.death()};
+        return {at.category, findRecordLine(at.category, shown).value_or(recordLine(shown))};
     }
     const QByteArrayView name = m_window->selector(at.category)->nameBytes(at.row);
-    return {at.category, findRecordLine(at.category, name).value_or(name.toByteArray().append(';'))};
+    return {at.category, findRecordLine(at.category, name).value_or(recordLine({name, {}, {}}))};
 }
 
 QWidget *ArtistActions::dialogParent() const
@@ -178,22 +176,17 @@ void ArtistActions::editArtist()
     EditArtistForm form(old.category, old.line, dialogParent());
     if (form.exec() != QDialog::Accepted)
         return;
-    const QByteArray line = form.recordLine();
-    std::vector<ListChange> changes;
-    if (form.category() == old.category)
-        changes.push_back(replaceRecordLine(old.category, old.line, line));
-    else
-        changes = moveRecordLine(old.category, old.line, form.category(), line);
-    const ArtistMove move{artistOf(old.category, old.line), artistOf(form.category(), line)};
-    recordChange(tr("Edit %1").arg(recordText(old.line)), std::move(changes), move);
+    const EditOutcome &edit = form.outcome();
+    const ArtistMove move{artistOf(old.category, old.line), artistOf(edit.category, edit.line)};
+    recordChange(tr("Edit %1").arg(recordText(old.line)), edit.changes, move);
     // With nothing shown, the edited artist's contemporaries are the answer to show.
     const bool showedQuery = m_shown->showsQuery();
     std::vector<ArtistCategory> changed{old.category};
-    if (form.category() != old.category)
-        changed.push_back(form.category());
+    if (edit.category != old.category)
+        changed.push_back(edit.category);
     afterChange(move, changed);
     if (!showedQuery)
-        showArtist(form.category(), ExtractField(1, line));
+        showArtist(edit.category, ExtractField(1, edit.line));
 }
 
 void ArtistActions::removeArtist()

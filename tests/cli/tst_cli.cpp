@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Contemporaries.h"
 #include "DelimitedReader.h"
+#include "FormulaMark.h"
 #include "ListEncoding.h"
 #include "RecordOutput.h"
 #include "TestSupport.h"

@@ -261,7 +261,7 @@ void TestRecordFields::newRecordCheck()
     QFETCH(QByteArray, refusal);
 
     const RecordCheck check = checkNewRecord(name.toUtf8(), birth.toUtf8(), death.toUtf8());
-    QCOMPARE(QByteArray(check.refusal), refusal);
+    QCOMPARE(QByteArray(check.refusal.text), refusal);
     QCOMPARE(check.record.has_value(), refusal.isEmpty());
     if (check.record) {
         // Fresh allocations of the same size land where the freed texts were.

@@ -477,8 +477,7 @@ void TestHandbook::initTestCase()
     QVERIFY2(m_messagesError.isEmpty(), qPrintable(m_messagesError));
     m_messages.removeIf([](const ProgramMessage &message) { return !isMessage(message); });
     // The units of messages and each window's own: a rule that found none would find none later.
-    for (const QString &context : {u"VelmoraConst"_s, u"ListEdit"_s, u"TfAddPerson"_s, u"EditArtistForm"_s,
-                                   u"TimelineWindow"_s}) {
+    for (const QString &context : {u"VelmoraConst"_s, u"ListEdit"_s, u"TfAddPerson"_s, u"TimelineWindow"_s}) {
         QVERIFY2(std::any_of(m_messages.begin(), m_messages.end(),
                              [&](const ProgramMessage &message) { return message.context == context; }),
                  qPrintable(context));
