@@ -27,41 +27,54 @@ struct DigitWord
     quint64 digits = 0;
 };
 
-inline DigitWord digitWord(QByteArrayView field)
+// The one word reader of a year field: plain(negative, digits) for a plain field as DigitWord
+// holds it, other() for any other; both return the same type.
+template <typename Plain, typename Other>
+inline auto readDigitWord(QByteArrayView field, Plain &&plain, Other &&other)
 {
     if constexpr (!LittleEndian)
-        return {};
+        return other();
     constexpr quint64 Zeros = 0x3030303030303030, High = 0xF0F0F0F0F0F0F0F0;
     constexpr qsizetype MostDigits = 8;
     const char *const p = field.data();
     const bool negative = !field.isEmpty() && p[0] == '-';
     const qsizetype digits = field.size() - qsizetype(negative);
     if (digits < 1 || digits > MostDigits)
-        return {};
+        return other();
     quint64 word;
     std::memcpy(&word, p + negative, sizeof word);
     const auto shift = unsigned(MostDigits - digits) * 8;
     word = word << shift | (Zeros & ((quint64(1) << shift) - 1));
     if (((word & High) | (((word + 0x0606060606060606) & High) >> 4)) != 0x3333333333333333)
-        return {}; // not all digits
-    return {true, negative, word};
+        return other(); // not all digits
+    return plain(negative, word);
+}
+
+inline DigitWord digitWord(QByteArrayView field)
+{
+    return readDigitWord(
+        field, [](bool negative, quint64 digits) { return DigitWord{true, negative, digits}; },
+        [] { return DigitWord{}; });
 }
 
 } // namespace Scan
 
 // yearValue() for a field inside a buffer with at least nine readable bytes from the field's
-// start: a year of up to eight digits is read as one word.
+// start: a year of up to eight digits is read as one word, in place rather than through
+// digitWord(), whose result the queries' inner loops would pay for.
 inline qint32 yearValueInBuffer(QByteArrayView text)
 {
-    constexpr quint64 Low = 0x0F0F0F0F0F0F0F0F;
-    const Scan::DigitWord year = Scan::digitWord(text);
-    if (!year.plain)
-        return yearValue(text); // the full rules decide
-    // Neighbours joined pairwise: digits into pairs, pairs into fours, fours into the value.
-    quint64 word = (year.digits & Low) * (10 * (1 << 8) + 1) >> 8;
-    word = (word & 0x00FF00FF00FF00FF) * (100 * (1 << 16) + 1) >> 16;
-    const qint32 value = qint32((word & 0x0000FFFF0000FFFF) * (10000 * (quint64(1) << 32) + 1) >> 32);
-    return year.negative ? -value : value;
+    return Scan::readDigitWord(
+        text,
+        [](bool negative, quint64 word) {
+            constexpr quint64 Low = 0x0F0F0F0F0F0F0F0F;
+            // Neighbours joined pairwise: digits into pairs, pairs into fours, fours into the value.
+            word = (word & Low) * (10 * (1 << 8) + 1) >> 8;
+            word = (word & 0x00FF00FF00FF00FF) * (100 * (1 << 16) + 1) >> 16;
+            const qint32 value = qint32((word & 0x0000FFFF0000FFFF) * (10000 * (quint64(1) << 32) + 1) >> 32);
+            return negative ? -value : value;
+        },
+        [&] { return yearValue(text); }); // the full rules decide
 }
 
 // The two years of a record.
