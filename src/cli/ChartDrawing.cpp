@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer of a query as a picture: the timeline the window shows, drawn into a file. Only the
 // chart program links this, and with it the graphics libraries.
+#include "ChartDrawing.h"
+
 #include "ArtistLookup.h"
 #include "ChartExport.h"
-#include "ChartRun.h"
 #include "Command.h"
 #include "Console.h"
 #include "RecordFormat.h"
@@ -40,7 +41,7 @@ QueryAnswer answerOf(Invocation &invocation, bool &allRead)
 
 } // namespace
 
-int runChart(Invocation &invocation)
+int drawChart(Invocation &invocation)
 {
     const QString file = invocation.isSet("output") ? invocation.value("output") : invocation.value("o");
     if (file.isEmpty())

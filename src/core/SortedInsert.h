@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ListChange.h"
+#include "InsertCount.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -9,13 +9,6 @@
 #include <vector>
 
 class LineCollator;
-
-struct InsertCount
-{
-    qsizetype added = 0;
-    qsizetype alreadyThere = 0;
-    ListChange change; // empty unless the texts are kept
-};
 
 // Whether an insert keeps the file's whole text before and after in its count, for undo; without
 // them a large list is written without ever being copied whole.

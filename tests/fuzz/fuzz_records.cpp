@@ -5,6 +5,9 @@
 #include "ListText.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "scan/AsciiBytes.h"
+#include "scan/ByteSearch.h"
+#include "scan/ControlBytes.h"
 #include "scan/Processor.h"
 #include "scan/StopMasks.h"
 #include "scan/YearReaders.h"
@@ -174,6 +177,36 @@ void checkStopMasks(const QByteArray &bytes)
     }
 }
 
+// The kernels for the bytes of names, each form against its portable twin: the bytes are a
+// QByteArray's, so a NUL follows them; the copy gives the word-at-a-time forms room past the end.
+void checkByteKernels(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    const QByteArray padded = bytes + QByteArray(16, '\x85');
+    const char *const begin = padded.constData(), *const end = begin + size;
+    const auto *const p = reinterpret_cast<const unsigned char *>(begin);
+    std::vector<quint64> portable(std::size_t(size / 64 + 1)), sse2(portable.size());
+    if (Scan::controlBytesPortable(p, size, portable.data()) != Scan::controlBytesSse2(p, size, sse2.data())
+        || portable != sse2)
+        mismatch("controlBytes");
+    for (qsizetype from : {qsizetype(0), size / 3, size / 2}) {
+        if (Scan::firstHighByte(begin + from, end) != Scan::firstHighBytePortable(begin + from, end))
+            mismatch("firstHighByte");
+        QByteArray fast(size + 8, '\0'), plain(size + 8, '\0');
+        const qsizetype run = Scan::lowerAsciiRun(begin + from, end, fast.data());
+        if (run != Scan::lowerAsciiRunPortable(begin + from, end, plain.data()) || fast.first(run) != plain.first(run))
+            mismatch("lowerAsciiRun");
+        const QByteArrayView needle = QByteArrayView(begin + from, end).first(std::min<qsizetype>(size - from, 3));
+        if (!needle.isEmpty() && findText(begin, end, needle) != findTextPortable(begin, end, needle))
+            mismatch("findText");
+    }
+    QByteArray fast(size + 8, '\0'), plain(size + 8, '\0');
+    Scan::lowerAscii(begin, size, fast.data());
+    Scan::lowerAsciiPortable(begin, size, plain.data());
+    if (fast.first(size) != plain.first(size))
+        mismatch("lowerAscii");
+}
+
 // The records forEachRecord and the queries' forEachLifetime cut, against the model's fields and
 // years.
 void checkRecords(const QByteArray &bytes, const std::vector<std::string> &expected, bool modelCut)
@@ -252,6 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkLines(bytes, expected, modelCut);
     checkStopMasks(bytes);
+    checkByteKernels(bytes);
     checkRecords(bytes, expected, modelCut);
     checkFieldsAndYears(text, expected);
     checkQuery(ArtistCategory::Authors, bytes, expected);

@@ -31,5 +31,10 @@ const char *findText(const char *p, const char *end, QByteArrayView needle)
         }
     }
 #endif
-    return static_cast<const char *>(::memmem(p, std::size_t(end - p), needle.data(), std::size_t(k)));
+    return findTextPortable(p, end, needle);
+}
+
+const char *findTextPortable(const char *p, const char *end, QByteArrayView needle)
+{
+    return static_cast<const char *>(::memmem(p, std::size_t(end - p), needle.data(), std::size_t(needle.size())));
 }

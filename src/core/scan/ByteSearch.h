@@ -6,8 +6,11 @@
 
 // Searches through bytes many at a time: where a text first stands, where two texts part.
 
-// The first place of the needle in the bytes from p to end, or null.
+// The first place of the needle in the bytes from p to end, or null: sixteen places at a time
+// where the processor has SSE2.
 const char *findText(const char *p, const char *end, QByteArrayView needle);
+// The same by the C library's memmem().
+const char *findTextPortable(const char *p, const char *end, QByteArrayView needle);
 
 // Where two byte strings first differ at or after from, looking up to end; end when they do not.
 inline qsizetype firstDifference(QByteArrayView a, QByteArrayView b, qsizetype from, qsizetype end)

@@ -25,6 +25,41 @@ struct LineSpan
     quint64 semicolons;
 };
 
+// A line's bytes as forEachLine() gives them: without the CR of a CR LF.
+inline QByteArrayView lineBytes(const char *base, const LineSpan &line)
+{
+    const bool crLf = line.end != line.start && base[line.end] == '\n' && base[line.end - 1] == '\r';
+    return {base + line.start, qsizetype(line.end - line.start - crLf)};
+}
+
+// The first three fields of a line shorter than ShortLine that starts at start, from its
+// semicolons as the walk found them; as many as semicolons end.
+inline RecordFields shortLineFields(const char *start, quint64 semicolons)
+{
+    RecordFields fields;
+    unsigned fieldStart = 0;
+    QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
+    for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
+        const unsigned semicolon = unsigned(std::countr_zero(semicolons));
+        *targets[i] = QByteArrayView(start + fieldStart, qsizetype(semicolon - fieldStart));
+        fieldStart = semicolon + 1;
+    }
+    return fields;
+}
+
+// The name of a line shorter than ShortLine that starts at start, as ExtractField(1, line) gives
+// it: empty when it has no semicolon.
+inline QByteArrayView shortLineName(const char *start, quint64 semicolons)
+{
+    return semicolons == 0 ? QByteArrayView() : QByteArrayView(start, qsizetype(std::countr_zero(semicolons)));
+}
+
+// How many semicolons a line shorter than ShortLine holds.
+inline qsizetype shortLineSemicolons(quint64 semicolons)
+{
+    return qsizetype(std::popcount(semicolons));
+}
+
 // Where a line that starts at start ends: its LF, its lone CR or the NUL.
 std::size_t lineEndFrom(const char *base, std::size_t start);
 
@@ -70,20 +105,10 @@ bool forEachLineSpan(QByteArrayView text, G &&g)
 // The first three fields of a line as the walk gives it.
 inline RecordFields cutRecord(const unsigned char *base, std::size_t nul, const LineSpan &line)
 {
+    if (line.end - line.start < ShortLine)
+        return shortLineFields(reinterpret_cast<const char *>(base) + line.start, line.semicolons);
     RecordFields fields;
-    if (line.end - line.start < ShortLine) {
-        const char *const start = reinterpret_cast<const char *>(base) + line.start;
-        unsigned fieldStart = 0;
-        QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
-        quint64 semicolons = line.semicolons;
-        for (int i = 0; i < 3 && semicolons != 0; ++i, semicolons &= semicolons - 1) {
-            const unsigned semicolon = unsigned(std::countr_zero(semicolons));
-            *targets[i] = QByteArrayView(start + fieldStart, qsizetype(semicolon - fieldStart));
-            fieldStart = semicolon + 1;
-        }
-    } else {
-        cutLongRecord(base, line.start, nul, fields);
-    }
+    cutLongRecord(base, line.start, nul, fields);
     return fields;
 }
 

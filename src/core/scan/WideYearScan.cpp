@@ -2,9 +2,8 @@
 #include "WideYearScan.h"
 
 #if defined(VELMORA_X86_64)
+#include "FourLifetimes.h"
 #include "LineWalk.h"
-
-#include <immintrin.h>
 
 #include <bit>
 #include <cstring>
@@ -12,18 +11,6 @@
 namespace Scan {
 
 namespace {
-
-// What the years of a line read four lines at a time take: the first eight bytes of each year
-// field and its size, and whether the line is short, with three semicolons, as nearly every line
-// is. Any other line takes the line-by-line rules.
-struct YearWords
-{
-    quint64 birth;
-    quint64 death;
-    qint64 birthSize;
-    qint64 deathSize;
-    bool simple;
-};
 
 // Where the first three semicolons of a line are, from its semicolon bits.
 struct Semicolons
@@ -72,85 +59,6 @@ VELMORA_TARGET_AVX2_BMI2 inline RecordFields simpleFields(const char *text, cons
             QByteArrayView(line + at.second + 1, qsizetype(at.third - at.second - 1))};
 }
 
-// One year field of four lines, each in the low half of its lane: the digits moved to its top
-// with zero bytes below them ("-800" is 00 '8' '0' '0'), where the zero bytes start, whether a
-// minus sign came first, and whether the digits are not one to four.
-struct YearLanes
-{
-    __m256i digits;
-    __m256i below;
-    __m256i negative;
-    __m256i badSize;
-};
-
-VELMORA_TARGET_AVX2_BMI2 inline YearLanes yearLanes(__m256i words, __m256i sizes)
-{
-    const __m256i one = _mm256_set1_epi64x(1);
-    YearLanes lanes;
-    lanes.negative = _mm256_cmpeq_epi64(_mm256_and_si256(words, _mm256_set1_epi64x(0xFF)), _mm256_set1_epi64x('-'));
-    words = _mm256_srlv_epi64(words, _mm256_and_si256(lanes.negative, _mm256_set1_epi64x(8)));
-    const __m256i digits = _mm256_add_epi64(sizes, lanes.negative);
-    lanes.badSize = _mm256_and_si256(_mm256_sub_epi64(digits, one), _mm256_set1_epi64x(~qint64(3)));
-    const __m256i shift = _mm256_slli_epi64(_mm256_sub_epi64(_mm256_set1_epi64x(4), digits), 3);
-    const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
-    lanes.digits = _mm256_and_si256(_mm256_sllv_epi64(words, shift), low);
-    lanes.below = _mm256_and_si256(_mm256_sub_epi64(_mm256_sllv_epi64(one, shift), one), low);
-    return lanes;
-}
-
-// The years of four lines side by side, birth in the even and death in the odd 32-bit lanes, as
-// lifetimeInBuffer() reads years of one to four digits after an optional minus sign. Returns
-// the lines whose years are such, one bit each; the others take the full rules.
-VELMORA_TARGET_AVX2_BMI2 inline unsigned fourLifetimes(const YearWords &a, const YearWords &b, const YearWords &c,
-                                                       const YearWords &d, __m256i &years)
-{
-    const YearLanes birth
-        = yearLanes(_mm256_set_epi64x(qint64(d.birth), qint64(c.birth), qint64(b.birth), qint64(a.birth)),
-                    _mm256_set_epi64x(d.birthSize, c.birthSize, b.birthSize, a.birthSize));
-    const YearLanes death
-        = yearLanes(_mm256_set_epi64x(qint64(d.death), qint64(c.death), qint64(b.death), qint64(a.death)),
-                    _mm256_set_epi64x(d.deathSize, c.deathSize, b.deathSize, a.deathSize));
-    const __m256i zeros = _mm256_set1_epi8('0');
-    const __m256i below = _mm256_or_si256(birth.below, _mm256_slli_epi64(death.below, 32));
-    const __m256i digits
-        = _mm256_sub_epi8(_mm256_or_si256(_mm256_or_si256(birth.digits, _mm256_slli_epi64(death.digits, 32)),
-                                          _mm256_and_si256(below, zeros)),
-                          zeros);
-    const __m256i digitBytes = _mm256_cmpeq_epi8(_mm256_min_epu8(digits, _mm256_set1_epi8(9)), digits);
-    const __m256i readable
-        = _mm256_and_si256(_mm256_cmpeq_epi64(digitBytes, _mm256_set1_epi64x(-1)),
-                           _mm256_cmpeq_epi64(_mm256_or_si256(birth.badSize, death.badSize), _mm256_setzero_si256()));
-    // Digits into pairs, pairs into each half's value.
-    const __m256i values
-        = _mm256_madd_epi16(_mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x010A)), _mm256_set1_epi32(0x00010064));
-    const __m256i low = _mm256_set1_epi64x(0xFFFFFFFF);
-    const __m256i negative
-        = _mm256_or_si256(_mm256_and_si256(birth.negative, low), _mm256_andnot_si256(low, death.negative));
-    years = _mm256_sub_epi32(_mm256_xor_si256(values, negative), negative);
-    return unsigned(_mm256_movemask_pd(_mm256_castsi256_pd(readable)));
-}
-
-// SpanMatchesLifetime() for four lines' years as fourLifetimes() gives them: one bit each.
-template <ArtistCategory Test>
-VELMORA_TARGET_AVX2_BMI2 inline unsigned fourSpanMatches(__m256i years, YearSpan span)
-{
-    const __m256i from = _mm256_set1_epi32(span.fromYear), to = _mm256_set1_epi32(span.toYear);
-    const __m256i births = _mm256_shuffle_epi32(years, 0xA0); // each birth in its death's lane too
-    // The tests turned round, as the processor compares by greater-than only: which lines fail.
-    const __m256i bornAfter = _mm256_cmpgt_epi32(births, to);
-    const __m256i diedBefore = _mm256_cmpgt_epi32(from, years);
-    __m256i fails;
-    if constexpr (Test == ArtistCategory::Photographers) {
-        fails = _mm256_or_si256(diedBefore, bornAfter);
-    } else {
-        const __m256i deathOutside = _mm256_or_si256(diedBefore, _mm256_cmpgt_epi32(years, to));
-        const __m256i lastYearNotHeld = _mm256_or_si256(_mm256_cmpgt_epi32(to, years), bornAfter);
-        fails = _mm256_and_si256(deathOutside, lastYearNotHeld);
-    }
-    const __m256i matches = _mm256_xor_si256(fails, _mm256_set1_epi32(-1));
-    return _pext_u32(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(matches))), 0xAA); // the death lanes
-}
-
 // The hits of one piece: lines are cut from a chunk's line ends four at a time, with no chain of
 // one line's end leading to the next, and their years read and tested side by side.
 template <ArtistCategory Test>
@@ -175,74 +83,12 @@ public:
 private:
     // The lines of the chunk that holds start, from start on; moves start past them. Returns true
     // after the text's last line.
-    VELMORA_TARGET_AVX2_BMI2 bool chunk(std::size_t &start)
-    {
-        m_masks.fill(reinterpret_cast<const unsigned char *>(m_text), m_nul + 1, start / BlockSize);
-        const std::size_t first = m_masks.firstByte();
-        std::size_t count = m_masks.lineEnds(start - first, m_ends);
-        if (count == 0) {
-            // A line longer than the rest of the chunk.
-            const std::size_t end = lineEndFrom(m_text, start);
-            lineByLine(start, end);
-            start = end + 1;
-            return end == m_nul;
-        }
-        const bool last = first + m_ends[count - 1] == m_nul;
-        count -= std::size_t(last);
-        std::size_t done = 0;
-        for (; done + 4 <= count; done += 4)
-            start = fourLines(start, first, m_ends + done);
-        // The lines left over start the next chunk, but for the last ones or a chunk of few lines.
-        if (last || done == 0) {
-            for (; done < count; ++done) {
-                const std::size_t end = first + m_ends[done];
-                lineByLine(start, end);
-                start = end + 1;
-            }
-        }
-        if (last && start != m_nul)
-            lineByLine(start, m_nul);
-        return last;
-    }
-
+    VELMORA_TARGET_AVX2_BMI2 bool chunk(std::size_t &start);
     // The four lines from start on that end at first + ends[0] to first + ends[3]; returns where
     // the next one starts.
-    VELMORA_TARGET_AVX2_BMI2 std::size_t fourLines(std::size_t start, std::size_t first, const quint32 *ends)
-    {
-        const std::size_t end0 = first + ends[0], end1 = first + ends[1], end2 = first + ends[2],
-                          end3 = first + ends[3];
-        const YearWords line0 = yearWords(m_text, m_masks, start, end0),
-                        line1 = yearWords(m_text, m_masks, end0 + 1, end1),
-                        line2 = yearWords(m_text, m_masks, end1 + 1, end2),
-                        line3 = yearWords(m_text, m_masks, end2 + 1, end3);
-        __m256i years;
-        const unsigned simple = fourLifetimes(line0, line1, line2, line3, years)
-            & (unsigned(line0.simple) | unsigned(line1.simple) << 1 | unsigned(line2.simple) << 2
-               | unsigned(line3.simple) << 3);
-        for (unsigned todo = (fourSpanMatches<Test>(years, m_span) & simple) | (~simple & 0xF); todo != 0;
-             todo &= todo - 1) {
-            const auto i = std::size_t(std::countr_zero(todo));
-            const std::size_t from = i == 0 ? start : first + ends[i - 1] + 1, to = first + ends[i];
-            if (simple >> i & 1)
-                m_hits.hit(simpleFields(m_text, m_masks, from, to));
-            else
-                lineByLine(from, to);
-        }
-        return end3 + 1;
-    }
-
+    VELMORA_TARGET_AVX2_BMI2 std::size_t fourLines(std::size_t start, std::size_t first, const quint32 *ends);
     // One line by the full rules.
-    VELMORA_TARGET_AVX2_BMI2 void lineByLine(std::size_t start, std::size_t end)
-    {
-        const std::size_t length = end - start;
-        LineSpan line{start, end, 0};
-        if (length < ShortLine)
-            line.semicolons = m_masks.semicolonsFrom(start - m_masks.firstByte()) & ((quint64(1) << length) - 1);
-        lifetimeOfLine(m_text, m_nul, line, [&](const RecordFields &fields, qint32 birth, qint32 death) {
-            if (SpanMatchesLifetime(Test, m_span, birth, death))
-                m_hits.hit(fields);
-        });
-    }
+    VELMORA_TARGET_AVX2_BMI2 void lineByLine(std::size_t start, std::size_t end);
 
     const char *const m_text;
     const std::size_t m_nul;
@@ -251,6 +97,75 @@ private:
     LineMasks m_masks;
     quint32 m_ends[ChunkBlocks * BlockSize + 4];
 };
+
+template <ArtistCategory Test>
+VELMORA_TARGET_AVX2_BMI2 inline bool WidePieceScan<Test>::chunk(std::size_t &start)
+{
+    m_masks.fill(reinterpret_cast<const unsigned char *>(m_text), m_nul + 1, start / BlockSize);
+    const std::size_t first = m_masks.firstByte();
+    std::size_t count = m_masks.lineEnds(start - first, m_ends);
+    if (count == 0) {
+        // A line longer than the rest of the chunk.
+        const std::size_t end = lineEndFrom(m_text, start);
+        lineByLine(start, end);
+        start = end + 1;
+        return end == m_nul;
+    }
+    const bool last = first + m_ends[count - 1] == m_nul;
+    count -= std::size_t(last);
+    std::size_t done = 0;
+    for (; done + 4 <= count; done += 4)
+        start = fourLines(start, first, m_ends + done);
+    // The lines left over start the next chunk, but for the last ones or a chunk of few lines.
+    if (last || done == 0) {
+        for (; done < count; ++done) {
+            const std::size_t end = first + m_ends[done];
+            lineByLine(start, end);
+            start = end + 1;
+        }
+    }
+    if (last && start != m_nul)
+        lineByLine(start, m_nul);
+    return last;
+}
+
+template <ArtistCategory Test>
+VELMORA_TARGET_AVX2_BMI2 inline std::size_t WidePieceScan<Test>::fourLines(std::size_t start, std::size_t first,
+                                                                            const quint32 *ends)
+{
+    const std::size_t end0 = first + ends[0], end1 = first + ends[1], end2 = first + ends[2], end3 = first + ends[3];
+    const YearWords line0 = yearWords(m_text, m_masks, start, end0),
+                    line1 = yearWords(m_text, m_masks, end0 + 1, end1),
+                    line2 = yearWords(m_text, m_masks, end1 + 1, end2),
+                    line3 = yearWords(m_text, m_masks, end2 + 1, end3);
+    __m256i years;
+    const unsigned simple = fourLifetimes(line0, line1, line2, line3, years)
+        & (unsigned(line0.simple) | unsigned(line1.simple) << 1 | unsigned(line2.simple) << 2
+           | unsigned(line3.simple) << 3);
+    for (unsigned todo = (fourSpanMatches<Test>(years, m_span) & simple) | (~simple & 0xF); todo != 0;
+         todo &= todo - 1) {
+        const auto i = std::size_t(std::countr_zero(todo));
+        const std::size_t from = i == 0 ? start : first + ends[i - 1] + 1, to = first + ends[i];
+        if (simple >> i & 1)
+            m_hits.hit(simpleFields(m_text, m_masks, from, to));
+        else
+            lineByLine(from, to);
+    }
+    return end3 + 1;
+}
+
+template <ArtistCategory Test>
+VELMORA_TARGET_AVX2_BMI2 inline void WidePieceScan<Test>::lineByLine(std::size_t start, std::size_t end)
+{
+    const std::size_t length = end - start;
+    LineSpan line{start, end, 0};
+    if (length < ShortLine)
+        line.semicolons = m_masks.semicolonsFrom(start - m_masks.firstByte()) & ((quint64(1) << length) - 1);
+    lifetimeOfLine(m_text, m_nul, line, [&](const RecordFields &fields, qint32 birth, qint32 death) {
+        if (SpanMatchesLifetime(Test, m_span, birth, death))
+            m_hits.hit(fields);
+    });
+}
 
 template <ArtistCategory Test>
 VELMORA_TARGET_AVX2_BMI2 bool scanPiece(QByteArrayView piece, YearSpan span, HitSink &hits)

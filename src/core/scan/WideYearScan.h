@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "HitScan.h"
+#include "HitSink.h"
 #include "Processor.h"
 
 namespace Scan {
