@@ -24,9 +24,6 @@ namespace {
 
 constexpr QSize DefaultSize(980, 700);
 constexpr int ContentsWidth = 280;
-// Every hit on a light yellow, in both colour schemes: the text on it stays black.
-const QColor HitBackground(255, 236, 130);
-const QColor HitText(0, 0, 0);
 
 struct Page
 {
@@ -63,6 +60,19 @@ HandbookWindow::HandbookWindow(QWidget *parent, const QLocale &locale)
     //: The window's title; the handbook's page has the same title
     setWindowTitle(tr("Velmora Handbook"));
 
+    setCentralWidget(createPage());
+    connectParts();
+    createShortcuts();
+
+    resize(DefaultSize);
+    m_browser->setSource(pageFor(locale));
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+HandbookWindow::~HandbookWindow() = default;
+
+QWidget *HandbookWindow::createPage()
+{
     auto *page = new QWidget(this);
     auto *searchLabel = new QLabel(tr("&Search:"), page);
     searchLabel->setBuddy(m_search);
@@ -103,11 +113,15 @@ HandbookWindow::HandbookWindow(QWidget *parent, const QLocale &locale)
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(searchRow);
     layout->addWidget(splitter, 1);
-    setCentralWidget(page);
     QWidget::setTabOrder(m_search, about);
     QWidget::setTabOrder(about, m_contents);
     QWidget::setTabOrder(m_contents, m_browser);
 
+    return page;
+}
+
+void HandbookWindow::connectParts()
+{
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HandbookWindow::pageShown);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HandbookWindow::openLink);
     connect(m_browser->verticalScrollBar(), &QScrollBar::valueChanged, this, &HandbookWindow::followScrolling);
@@ -116,14 +130,7 @@ HandbookWindow::HandbookWindow(QWidget *parent, const QLocale &locale)
     connect(m_contents, &QTreeWidget::itemClicked, this, &HandbookWindow::showSection);
     connect(m_contents, &QTreeWidget::itemActivated, this, &HandbookWindow::showSection);
     connect(m_search, &QLineEdit::textChanged, this, &HandbookWindow::searchTextChanged);
-    createShortcuts();
-
-    resize(DefaultSize);
-    m_browser->setSource(pageFor(locale));
-    m_browser->setFocus(Qt::OtherFocusReason);
 }
-
-HandbookWindow::~HandbookWindow() = default;
 
 HandbookWindow *HandbookWindow::showFor(QWidget *owner)
 {
@@ -262,88 +269,4 @@ void HandbookWindow::openLink(const QUrl &link)
         m_browser->setSource(target);
     else
         QDesktopServices::openUrl(link);
-}
-
-void HandbookWindow::searchTextChanged()
-{
-    // Typing goes on from the hit shown, or from what the page shows at the top.
-    const int from = m_currentHit >= 0 ? m_hits[std::size_t(m_currentHit)].selectionStart()
-                                       : m_browser->cursorForPosition(QPoint(0, 0)).position();
-    findHits();
-    if (m_hits.empty()) {
-        m_currentHit = -1;
-        QTextCursor none = m_browser->textCursor();
-        none.clearSelection();
-        m_browser->setTextCursor(none);
-        m_status->setText(m_search->text().trimmed().isEmpty() ? QString() : tr("Not found"));
-        return;
-    }
-    const auto next = std::find_if(m_hits.begin(), m_hits.end(),
-                                   [from](const QTextCursor &hit) { return hit.selectionStart() >= from; });
-    moveToHit(next == m_hits.end() ? 0 : next - m_hits.begin(), false);
-}
-
-void HandbookWindow::findHits()
-{
-    m_hits.clear();
-    const QString text = m_search->text();
-    QList<QTextEdit::ExtraSelection> marks;
-    if (!text.trimmed().isEmpty()) {
-        const QTextDocument *document = m_browser->document();
-        for (QTextCursor hit = document->find(text); !hit.isNull(); hit = document->find(text, hit)) {
-            QTextEdit::ExtraSelection mark;
-            mark.cursor = hit;
-            mark.format.setBackground(HitBackground);
-            mark.format.setForeground(HitText);
-            marks.append(mark);
-            m_hits.push_back(hit);
-        }
-    }
-    m_browser->setExtraSelections(marks);
-}
-
-void HandbookWindow::findNext()
-{
-    if (m_hits.empty()) {
-        if (!m_search->text().trimmed().isEmpty())
-            announce(tr("Not found"));
-        return;
-    }
-    moveToHit((m_currentHit + 1) % qsizetype(m_hits.size()), true);
-}
-
-void HandbookWindow::findPrevious()
-{
-    if (m_hits.empty()) {
-        findNext();
-        return;
-    }
-    const auto count = qsizetype(m_hits.size());
-    moveToHit((qMax(m_currentHit, qsizetype(0)) + count - 1) % count, true);
-}
-
-void HandbookWindow::announce(const QString &text)
-{
-    if (!m_announcer)
-        m_announcer = new Announcer(this);
-    m_announcer->announce(text);
-}
-
-void HandbookWindow::moveToHit(qsizetype index, bool tell)
-{
-    m_currentHit = index;
-    const QTextCursor &hit = m_hits[std::size_t(index)];
-    // A hit out of sight comes to a third of the way down, with the text before it to read; the
-    // text cursor alone would bring it only to the edge.
-    const bool outOfSight = !m_browser->viewport()->rect().contains(m_browser->cursorRect(hit));
-    m_browser->setTextCursor(hit);
-    if (outOfSight) {
-        QScrollBar *bar = m_browser->verticalScrollBar();
-        bar->setValue(bar->value() + m_browser->cursorRect().top() - m_browser->viewport()->height() / 3);
-    }
-    //: Beside the search box: which hit is shown (%1) of how many there are (%2)
-    m_status->setText(tr("%1 of %2").arg(index + 1).arg(m_hits.size()));
-    // The keys stay in the search box: a screen reader hears where they led.
-    if (tell)
-        announce(m_status->text());
 }

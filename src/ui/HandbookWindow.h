@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *createPage();
+    void connectParts();
     void createShortcuts();
     void pageShown(const QUrl &source);
     void buildContents();
