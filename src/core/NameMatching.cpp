@@ -90,26 +90,6 @@ QByteArray foldListName(QByteArrayView name)
 
 namespace {
 
-// Edit distance of two short texts, by their bytes; more than allowed is all that counts beyond it.
-qsizetype distance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
-{
-    if (std::abs(a.size() - b.size()) > allowed)
-        return allowed + 1;
-    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = row[0];
-        row[0] = i;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype above = row[std::size_t(j)];
-            row[std::size_t(j)]
-                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 std::vector<QByteArrayView> wordsOf(QByteArrayView text)
 {
     std::vector<QByteArrayView> words;
@@ -128,6 +108,25 @@ std::vector<QByteArrayView> wordsOf(QByteArrayView text)
 // of the name ("johan bach" is 1 from "johann sebastian bach").
 } // namespace
 
+qsizetype editDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
+{
+    if (std::abs(a.size() - b.size()) > allowed)
+        return allowed + 1;
+    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[std::size_t(j)];
+            row[std::size_t(j)]
+                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return std::min(row.back(), allowed + 1);
+}
+
 qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed)
 {
     if (name.contains(text))
@@ -137,12 +136,12 @@ qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed)
     for (const QByteArrayView word : wordsOf(text)) {
         qsizetype best = allowed + 1;
         for (const QByteArrayView candidate : nameWords)
-            best = std::min(best, distance(candidate, word, allowed));
+            best = std::min(best, editDistance(candidate, word, allowed));
         sum += best;
         if (sum > allowed)
             break;
     }
-    return std::min(sum, distance(name, text, allowed));
+    return std::min(sum, editDistance(name, text, allowed));
 }
 
 QString foldName(QStringView text)

@@ -18,3 +18,5 @@ QByteArray foldListName(QByteArrayView name);
 // to the whole name or, word by word, to the name's closest words ("johan bach" is 1 from
 // "johann sebastian bach"). Anything beyond allowed counts as allowed + 1.
 qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed);
+// The edit distance of two texts by their bytes, with the same bound.
+qsizetype editDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed);
