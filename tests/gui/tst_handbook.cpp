@@ -5,10 +5,13 @@
 #include "AccessibilityRecorder.h"
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
+#include "ChartExport.h"
+#include "ChartModel.h"
 #include "EditArtistForm.h"
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "HandbookWindow.h"
+#include "QueryAnswer.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "TestSupport.h"
@@ -188,12 +191,17 @@ struct ProgramMessage
 // Messages are the texts of the units that hold nothing else, and every text the windows pass
 // to a message box, a status line or a list error. Texts of those units that are not messages
 // on their own are named here, each with the reason.
-const QStringList MessageContexts{u"VelmoraConst"_s, u"ListEdit"_s,       u"ListFileError"_s, u"VelmoraApplication"_s,
-                                  u"LockWaitDialog"_s, u"ChartExport"_s, u"velmora-cli"_s};
+const QStringList MessageContexts{u"VelmoraConst"_s,   u"ListEdit"_s,    u"ListFileError"_s, u"VelmoraApplication"_s,
+                                  u"LockWaitDialog"_s, u"ChartExport"_s, u"PrintDialogs"_s,  u"velmora-cli"_s};
 const QList<std::pair<QString, QString>> NotMessages{
     {u"LockWaitDialog"_s, u"Cancel"_s}, // the notice's button
     {u"VelmoraApplication"_s, u"\"%1\""_s}, // the start report's line with the folder
     {u"ChartExport"_s, u"Drawing a chart needs a QGuiApplication"_s}, // a fault of the program's making
+    // The words of a picture's suggested file name, which the export section shows instead.
+    {u"ChartExport"_s, u"contemporaries-of-%1"_s},
+    {u"ChartExport"_s, u"artists-alive-in-%1"_s},
+    {u"ChartExport"_s, u"artists-alive-in-minus-%1"_s},
+    {u"ChartExport"_s, u"timeline"_s},
 };
 
 QList<ProgramMessage> readLupdateOutput(const QString &tsFile, QString *error)
@@ -440,6 +448,8 @@ private Q_SLOTS:
     void searchFindsAndMoves();
     void troubleshootingHoldsEveryMessage_data();
     void troubleshootingHoldsEveryMessage();
+    void exportNamesAreThoseSuggested_data();
+    void exportNamesAreThoseSuggested();
     void shortcutTablesNameTheWindowsKeys_data();
     void shortcutTablesNameTheWindowsKeys();
     void menuKeysAreStillToCome_data();
@@ -847,6 +857,32 @@ void TestHandbook::troubleshootingHoldsEveryMessage()
         qWarning().noquote() << "not a message of the program:" << text;
     QVERIFY2(missing.isEmpty() && unknown.isEmpty(),
              qPrintable(u"%1 missing, %2 unknown, listed above"_s.arg(missing.size()).arg(unknown.size())));
+}
+
+void TestHandbook::exportNamesAreThoseSuggested_data()
+{
+    contentsLeadToSections_data();
+}
+
+// The file names the export section gives as examples are those the file dialog suggests in the
+// language, for both kinds of query.
+void TestHandbook::exportNamesAreThoseSuggested()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    const QString page = QString::fromUtf8(pageBytes(file));
+    const qsizetype section = page.indexOf(u"<h3 id=\"timeline-export\">"_s);
+    QVERIFY(section >= 0);
+    const QString text = page.mid(section, page.indexOf(u"<h"_s, section + 1) - section);
+    const UserLanguage user(localeOf(language));
+    const QList<QueryAnswer> answers{
+        QueryAnswer::ofArtist(ArtistCategory::Musicians, "Johann Sebastian Bach", {1685, 1750}, {}),
+        QueryAnswer::ofYear(1750, {}),
+    };
+    for (const QueryAnswer &answer : answers) {
+        const QString name = suggestedChartName(ChartModel(answer)) + u".png"_s;
+        QVERIFY2(text.contains(u"<code>"_s + name + u"</code>"_s), qPrintable(name));
+    }
 }
 
 KeysWindow TestHandbook::mainWindowKeys()
