@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handbook: F1 opens it in the user's language, its contents and links lead where they say,
 // its search finds and moves, its troubleshooting chapter holds every message the program can
-// show, and its shortcut tables name the keys the windows really have.
+// show, its shortcut tables name the keys the windows really have, and its menu chapter and
+// picture names use the program's own words.
 #include "AccessibilityRecorder.h"
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
@@ -114,6 +115,8 @@ struct ParsedPage
     QStringList messages;
     // Each shortcut table by its id: the keys of each row.
     QHash<QString, QList<QStringList>> keyTables;
+    // The menus and items the menu-bar chapter names, in bold.
+    QStringList menuNames;
     QString error;
 };
 
@@ -156,6 +159,8 @@ ParsedPage parsePage(const QByteArray &bytes)
                 ++cell;
             } else if (name == u"kbd" && row && cell == 1) {
                 row->append(xml.readElementText().trimmed());
+            } else if (name == u"b" && row && table == u"menu-items") {
+                page.menuNames.append(collapsed(xml.readElementText()));
             }
         } else if (xml.isCharacters() && message) {
             message->append(xml.text());
@@ -450,6 +455,8 @@ private Q_SLOTS:
     void troubleshootingHoldsEveryMessage();
     void exportNamesAreThoseSuggested_data();
     void exportNamesAreThoseSuggested();
+    void menuChapterNamesTheCommands_data();
+    void menuChapterNamesTheCommands();
     void shortcutTablesNameTheWindowsKeys_data();
     void shortcutTablesNameTheWindowsKeys();
     void menuKeysAreStillToCome_data();
@@ -883,6 +890,41 @@ void TestHandbook::exportNamesAreThoseSuggested()
         const QString name = suggestedChartName(ChartModel(answer)) + u".png"_s;
         QVERIFY2(text.contains(u"<code>"_s + name + u"</code>"_s), qPrintable(name));
     }
+}
+
+void TestHandbook::menuChapterNamesTheCommands_data()
+{
+    contentsLeadToSections_data();
+}
+
+// The menu-bar chapter names the commands the window has already in the words its context menus
+// and the handbook window use.
+void TestHandbook::menuChapterNamesTheCommands()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    const ParsedPage page = parsePage(pageBytes(file));
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QVERIFY(page.menuNames.size() > 15);
+    const UserLanguage user(localeOf(language));
+    const QList<std::pair<const char *, const char *>> commands{
+        {"ArtistActions", "Find Artist\u2026"},
+        {"ArtistActions", "Edit Artist\u2026"},
+        {"ArtistActions", "Remove Artist\u2026"},
+        {"ArtistActions", "Copy"},
+        {"ArtistActions", "Copy All Results"},
+        {"ArtistActions", "Open Lists Folder"},
+        {"HandbookWindow", "Velmora Handbook"},
+        {"HandbookWindow", "&About Velmora"},
+        {"TimelineView", "Timeline"},
+    };
+    QStringList missing;
+    for (const auto &[context, source] : commands) {
+        const QString text = QCoreApplication::translate(context, source).remove(u'&');
+        if (!page.menuNames.contains(text))
+            missing.append(text);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
 KeysWindow TestHandbook::mainWindowKeys()
