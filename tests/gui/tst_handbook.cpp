@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handbook: F1 opens it in the user's language, its contents and links lead where they say,
 // its search finds and moves, its troubleshooting chapter holds every message the program can
-// show, and its shortcut tables name the keys the windows really have.
+// show, its shortcut tables name the keys the windows really have, and its menu chapter and
+// picture names use the program's own words.
 #include "AccessibilityRecorder.h"
 #include "AddArtistForm.h"
 #include "ArtistSelector.h"
+#include "ChartExport.h"
+#include "ChartModel.h"
 #include "EditArtistForm.h"
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "HandbookWindow.h"
+#include "QueryAnswer.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "TestSupport.h"
@@ -111,6 +115,8 @@ struct ParsedPage
     QStringList messages;
     // Each shortcut table by its id: the keys of each row.
     QHash<QString, QList<QStringList>> keyTables;
+    // The menus and items the menu-bar chapter names, in bold.
+    QStringList menuNames;
     QString error;
 };
 
@@ -153,6 +159,8 @@ ParsedPage parsePage(const QByteArray &bytes)
                 ++cell;
             } else if (name == u"kbd" && row && cell == 1) {
                 row->append(xml.readElementText().trimmed());
+            } else if (name == u"b" && row && table == u"menu-items") {
+                page.menuNames.append(collapsed(xml.readElementText()));
             }
         } else if (xml.isCharacters() && message) {
             message->append(xml.text());
@@ -188,12 +196,17 @@ struct ProgramMessage
 // Messages are the texts of the units that hold nothing else, and every text the windows pass
 // to a message box, a status line or a list error. Texts of those units that are not messages
 // on their own are named here, each with the reason.
-const QStringList MessageContexts{u"VelmoraConst"_s, u"ListEdit"_s,       u"ListFileError"_s, u"VelmoraApplication"_s,
-                                  u"LockWaitDialog"_s, u"ChartExport"_s, u"velmora-cli"_s};
+const QStringList MessageContexts{u"VelmoraConst"_s,   u"ListEdit"_s,    u"ListFileError"_s, u"VelmoraApplication"_s,
+                                  u"LockWaitDialog"_s, u"ChartExport"_s, u"PrintDialogs"_s,  u"velmora-cli"_s};
 const QList<std::pair<QString, QString>> NotMessages{
     {u"LockWaitDialog"_s, u"Cancel"_s}, // the notice's button
     {u"VelmoraApplication"_s, u"\"%1\""_s}, // the start report's line with the folder
     {u"ChartExport"_s, u"Drawing a chart needs a QGuiApplication"_s}, // a fault of the program's making
+    // The words of a picture's suggested file name, which the export section shows instead.
+    {u"ChartExport"_s, u"contemporaries-of-%1"_s},
+    {u"ChartExport"_s, u"artists-alive-in-%1"_s},
+    {u"ChartExport"_s, u"artists-alive-in-minus-%1"_s},
+    {u"ChartExport"_s, u"timeline"_s},
 };
 
 QList<ProgramMessage> readLupdateOutput(const QString &tsFile, QString *error)
@@ -440,6 +453,10 @@ private Q_SLOTS:
     void searchFindsAndMoves();
     void troubleshootingHoldsEveryMessage_data();
     void troubleshootingHoldsEveryMessage();
+    void exportNamesAreThoseSuggested_data();
+    void exportNamesAreThoseSuggested();
+    void menuChapterNamesTheCommands_data();
+    void menuChapterNamesTheCommands();
     void shortcutTablesNameTheWindowsKeys_data();
     void shortcutTablesNameTheWindowsKeys();
     void menuKeysAreStillToCome_data();
@@ -846,6 +863,67 @@ void TestHandbook::troubleshootingHoldsEveryMessage()
         qWarning().noquote() << "not a message of the program:" << text;
     QVERIFY2(missing.isEmpty() && unknown.isEmpty(),
              qPrintable(u"%1 missing, %2 unknown, listed above"_s.arg(missing.size()).arg(unknown.size())));
+}
+
+void TestHandbook::exportNamesAreThoseSuggested_data()
+{
+    contentsLeadToSections_data();
+}
+
+// The file names the export section gives as examples are those the file dialog suggests in the
+// language, for both kinds of query.
+void TestHandbook::exportNamesAreThoseSuggested()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    const QString page = QString::fromUtf8(pageBytes(file));
+    const qsizetype section = page.indexOf(u"<h3 id=\"timeline-export\">"_s);
+    QVERIFY(section >= 0);
+    const QString text = page.mid(section, page.indexOf(u"<h"_s, section + 1) - section);
+    const UserLanguage user(localeOf(language));
+    const QList<QueryAnswer> answers{
+        QueryAnswer::ofArtist(ArtistCategory::Musicians, "Johann Sebastian Bach", {1685, 1750}, {}),
+        QueryAnswer::ofYear(1750, {}),
+    };
+    for (const QueryAnswer &answer : answers) {
+        const QString name = suggestedChartName(ChartModel(answer)) + u".png"_s;
+        QVERIFY2(text.contains(u"<code>"_s + name + u"</code>"_s), qPrintable(name));
+    }
+}
+
+void TestHandbook::menuChapterNamesTheCommands_data()
+{
+    contentsLeadToSections_data();
+}
+
+// The menu-bar chapter names the commands the window has already in the words its context menus
+// and the handbook window use.
+void TestHandbook::menuChapterNamesTheCommands()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    const ParsedPage page = parsePage(pageBytes(file));
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    QVERIFY(page.menuNames.size() > 15);
+    const UserLanguage user(localeOf(language));
+    const QList<std::pair<const char *, const char *>> commands{
+        {"ArtistActions", "Find Artist\u2026"},
+        {"ArtistActions", "Edit Artist\u2026"},
+        {"ArtistActions", "Remove Artist\u2026"},
+        {"ArtistActions", "Copy"},
+        {"ArtistActions", "Copy All Results"},
+        {"ArtistActions", "Open Lists Folder"},
+        {"HandbookWindow", "Velmora Handbook"},
+        {"HandbookWindow", "&About Velmora"},
+        {"TimelineView", "Timeline"},
+    };
+    QStringList missing;
+    for (const auto &[context, source] : commands) {
+        const QString text = QCoreApplication::translate(context, source).remove(u'&');
+        if (!page.menuNames.contains(text))
+            missing.append(text);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
 KeysWindow TestHandbook::mainWindowKeys()
