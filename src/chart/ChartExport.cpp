@@ -20,7 +20,18 @@
 #include <QtGui/QPdfWriter>
 #include <QtSvg/QSvgGenerator>
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+// Where Letter is the usual paper (Unicode CLDR's paper sizes); measures alone do not tell, as
+// Canada and Mexico measure in metres and print on Letter, and the United Kingdom the other way.
+constexpr std::array LetterTerritories = {
+    QLocale::Belize,      QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
+    QLocale::ElSalvador,  QLocale::Guatemala,  QLocale::Mexico,       QLocale::Nicaragua, QLocale::Panama,
+    QLocale::Philippines, QLocale::PuertoRico, QLocale::UnitedStates, QLocale::Venezuela,
+};
 
 constexpr int MinWidth = 200;
 constexpr int MaxSide = 16384; // pixels, also what image viewers open without trouble
@@ -232,7 +243,10 @@ ChartViewport wholeChartViewport(const ChartModel &model, QSizeF size, double fr
 
 QPageSize paperFor(const QLocale &locale)
 {
-    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem
+        || std::find(LetterTerritories.cbegin(), LetterTerritories.cend(), locale.territory())
+            != LetterTerritories.cend();
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 QString fileNameWords(const QString &text)

@@ -33,7 +33,8 @@ bool exportChart(const ChartModel &model, const ChartViewport &viewport, QSizeF 
 QSizeF wholeChartSize(const ChartModel &model, qreal width);
 ChartViewport wholeChartViewport(const ChartModel &model, QSizeF size, double fromYear, double toYear);
 
-// Letter where the locale measures in US units, A4 elsewhere.
+// The paper people use where the locale is, for printing and PDF pages alike: Letter in the
+// United States and the other countries that use it, A4 everywhere else.
 QPageSize paperFor(const QLocale &locale);
 
 // A file name for the model's query, without folder or extension: "contemporaries-of-johann-

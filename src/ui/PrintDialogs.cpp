@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintDialogs.h"
 
+#include "ChartExport.h"
 #include "ListFileError.h"
 #include "ListFileWriter.h"
 #include "MessageBox.h"
@@ -13,8 +14,6 @@
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 
-#include <algorithm>
-#include <array>
 #include <memory>
 
 namespace {
@@ -24,28 +23,11 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(PrintDialogs)
 };
 
-// Where Letter is the usual paper (Unicode CLDR's paper sizes); measures alone do not tell, as
-// Canada and Mexico measure in metres and print on Letter, and the United Kingdom the other way.
-constexpr std::array LetterTerritories = {
-    QLocale::Belize,      QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
-    QLocale::ElSalvador,  QLocale::Guatemala,  QLocale::Mexico,       QLocale::Nicaragua, QLocale::Panama,
-    QLocale::Philippines, QLocale::PuertoRico, QLocale::UnitedStates, QLocale::Venezuela,
-};
-
 } // namespace
-
-QPageSize::PageSizeId localePageSize(const QLocale &locale)
-{
-    if (locale.measurementSystem() == QLocale::ImperialUSSystem
-        || std::find(LetterTerritories.cbegin(), LetterTerritories.cend(), locale.territory())
-            != LetterTerritories.cend())
-        return QPageSize::Letter;
-    return QPageSize::A4;
-}
 
 void preparePrinter(QPrinter &printer, const QString &documentName, const QLocale &locale)
 {
-    printer.setPageSize(QPageSize(localePageSize(locale)));
+    printer.setPageSize(paperFor(locale));
     printer.setDocName(documentName);
     printer.setCreator(VelmoraApplication::programTitle());
 }

@@ -16,9 +16,6 @@ class QWidget;
 // device the printer stands for.
 using PrintJob = std::function<bool(QPagedPaintDevice &device)>;
 
-// The paper people use where the locale is: Letter in the United States and the other countries
-// that use it, A4 everywhere else.
-QPageSize::PageSizeId localePageSize(const QLocale &locale = QLocale());
 // The printer's paper set from the locale, the document named for the print queue and a PDF.
 void preparePrinter(QPrinter &printer, const QString &documentName, const QLocale &locale = QLocale());
 

@@ -721,6 +721,8 @@ void TimelineWindowTest::pdfPaperFromTheLocale_data()
     QTest::newRow("de_DE") << QLocale(u"de_DE"_s) << a4;
     QTest::newRow("fr_FR") << QLocale(u"fr_FR"_s) << a4;
     QTest::newRow("en_GB") << QLocale(u"en_GB"_s) << a4;
+    // Printing and the PDF page agree: Canada measures in metres and prints on Letter.
+    QTest::newRow("fr_CA") << QLocale(u"fr_CA"_s) << letter;
 }
 
 void TimelineWindowTest::pdfPaperFromTheLocale()
