@@ -6,7 +6,6 @@
 #include "VelmoraApplication.h"
 #include "VelmoraIdentity.h"
 #include "VelmoraMainForm.h"
-#include "WindowPlacement.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QLocale>
@@ -65,10 +64,6 @@ int main(int argc, char *argv[])
     ListFileWriter::setLockWait([](int fd, const QString &fileName) { return waitForListLock(fd, fileName); });
 
     TfContemporaries fContemporaries;
-    const QString placement = QStringLiteral("MainWindow");
-    WindowPlacement::restore(&fContemporaries, placement, false);
     VelmoraApplication::showMainWindow(fContemporaries); // with what the menu launcher could not do
-    const int status = application.exec();
-    WindowPlacement::save(&fContemporaries, placement, false);
-    return status;
+    return application.exec();
 }
