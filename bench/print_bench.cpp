@@ -6,8 +6,8 @@
 #include "ChartModel.h"
 #include "ChartPrint.h"
 #include "PrintDialogs.h"
-#include "RecordFormat.h"
 #include "QueryAnswer.h"
+#include "SyntheticAnswer.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtPrintSupport/QPrinter>
@@ -21,33 +21,9 @@ constexpr int Runs = 5;
 constexpr int BigAnswer = 50000; // lines over the six lists
 constexpr int BigTimeline = 10000; // rows, some two hundred pages
 
-// Names of list-like length over five centuries, in all six categories.
 QueryAnswer syntheticAnswer(int count)
 {
-    constexpr int FirstBirth = 1500;
-    constexpr int Centuries = 500;
-    constexpr int BirthStride = 7919;
-    ResultLists lists;
-    for (int i = 0; i < count; ++i) {
-        const int birth = FirstBirth + (i * BirthStride) % Centuries;
-        const QByteArray name = "Synthetic Artist Number " + QByteArray::number(i * 31 % count);
-        lists[std::size_t(i % CategoryCount)].append(
-            ResultLine(name, QByteArray::number(birth), QByteArray::number(birth + 25 + i % 70)));
-    }
-    return QueryAnswer::ofYear(1750, lists);
-}
-
-template <typename Work>
-double medianMs(Work &&work)
-{
-    std::vector<double> times;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(bench::elapsedMs(timer));
-    }
-    return bench::median(times);
+    return QueryAnswer::ofYear(1750, bench::syntheticLists(count));
 }
 
 void printToPdf(const QString &fileName, const PrintJob &job)
@@ -72,7 +48,7 @@ int main(int argc, char *argv[])
     const QString fileName = folder.filePath(QStringLiteral("print.pdf"));
     const QueryAnswer answer = syntheticAnswer(BigAnswer);
     // From the answer as the window holds it to the file written.
-    bench::print("print_answer_50k_ms", medianMs([&] {
+    bench::print("print_answer_50k_ms", bench::medianMs(Runs, [&](int) {
                      const PrintedAnswer printed = printedAnswer(answer);
                      printToPdf(fileName,
                                 [&](QPagedPaintDevice &device) { return AnswerPrint::print(device, printed); });
@@ -85,7 +61,7 @@ int main(int argc, char *argv[])
         bench::print("print_answer_50k_pages", AnswerPrint::pageCount(printedAnswer(answer), printer));
     }
     const ChartModel model(syntheticAnswer(BigTimeline));
-    bench::print("print_timeline_10k_ms", medianMs([&] {
+    bench::print("print_timeline_10k_ms", bench::medianMs(Runs, [&](int) {
                      printToPdf(fileName, [&](QPagedPaintDevice &device) {
                          return ChartPrint::print(device, model, model.fittedYears());
                      });
