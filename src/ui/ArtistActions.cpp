@@ -74,7 +74,7 @@ ArtistActions::ArtistActions(AnswerWindow &window)
     m_recordActions = {
         makeAction(Command::ShowContemporaries, tr("&Show Contemporaries"), {}, &ArtistActions::showContemporaries),
         makeAction(Command::EditArtist, tr("&Edit Artist\u2026"), Qt::Key_F2, &ArtistActions::editArtist),
-        makeAction(Command::RemoveArtist, tr("&Remove Artist\u2026"), Qt::Key_Delete, &ArtistActions::removeArtist),
+        makeAction(Command::RemoveArtist, tr("Re&move Artist\u2026"), Qt::Key_Delete, &ArtistActions::removeArtist),
         makeAction(Command::Copy, tr("&Copy"), QKeySequence::Copy, &ArtistActions::copy),
     };
     m_listActions = {
@@ -305,7 +305,7 @@ TimelineWindow *ArtistActions::openTimeline()
 
 void ArtistActions::createCategoryActions()
 {
-    //: View's switches of the categories the timeline shows; accelerators distinct within View (Timeline: T)
+    //: View's switches of the categories the timeline shows; accelerators distinct within View
     const std::array<QString, CategoryCount> texts = {tr("&Authors"), tr("P&oets"),   tr("P&laywrights"),
                                                       tr("&Musicians"), tr("Pa&inters"), tr("P&hotographers")};
     for (const ArtistCategory category : AllCategories) {
