@@ -45,7 +45,7 @@ done
 grep -q '^Exec=velmora-launcher' "$root/usr/share/applications/$id.desktop" || fail "the menu entry bypasses the launcher"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6core6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ $depends == *$package* ]] || fail "Depends lacks $package: $depends"
 done
 # German and French, Qt's own dialog words among them.
