@@ -118,7 +118,9 @@ ArtistActions::ArtistActions(AnswerWindow &window)
 
 ArtistActions::~ArtistActions()
 {
-    // Find searches this object's index: it goes first.
+    // Find searches this object's index: it goes first, and the focus it gives up on its way
+    // asks nothing of it.
+    m_closing = true;
     delete m_find;
 }
 
@@ -344,8 +346,9 @@ void ArtistActions::focusChanged(QWidget *now)
 
 void ArtistActions::updateRecordActions()
 {
-    if (m_menuSource)
-        return; // an open context menu has set them for the line it points at
+    // An open context menu has set them for the line it points at.
+    if (m_menuSource || m_closing)
+        return;
     const bool enabled = pointed().has_value();
     for (QAction *action : m_recordActions)
         action->setEnabled(enabled);

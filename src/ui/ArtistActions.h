@@ -179,6 +179,7 @@ private:
     std::array<bool, CategoryCount> m_timelineCategories{true, true, true, true, true, true};
     std::function<void()> m_openImport;
     PrintRunner m_printRunner;
+    bool m_closing = false;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at
     std::vector<QAction *> m_listActions; // what to do with all lists
 };

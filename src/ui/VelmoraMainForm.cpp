@@ -89,7 +89,12 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     centreOnScreen(this);
 }
 
-TfContemporaries::~TfContemporaries() = default;
+TfContemporaries::~TfContemporaries()
+{
+    // The commands follow the focus and ask the window about its controls: they go before the
+    // controls do.
+    delete m_actions;
+}
 
 void TfContemporaries::setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink)
 {
