@@ -35,8 +35,8 @@ struct QueryAnswer;
 // What the main window offers beside its specified controls for correcting the lists: following a
 // result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
 // the Menu key or Shift+F10), editing and removing one record, undo and redo of the window's
-// changes, copying, finding any artist, the timeline, and each new answer told to a screen
-// reader. Every change goes through the lists' locked, atomic writes, then the window shows the
+// changes, copying, finding any artist, the timeline, exporting and printing, and each new answer
+// told to a screen reader. Each command is one action, which the menu bar shows too. Every change goes through the lists' locked, atomic writes, then the window shows the
 // same query again; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
@@ -171,8 +171,8 @@ private:
     std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
     QString m_lastAnswer; // as told to a screen reader
     std::function<bool(const QString &)> m_confirm;
-    // The last control that had the focus: what the menu bar's commands
-    // act on while the bar or one of its menus holds the keyboard.
+    // The last control that had the focus: what the menu bar's commands act on while the bar
+    // or one of its menus holds the keyboard.
     QPointer<QWidget> m_focused;
     std::array<QAction *, CommandCount> m_commands{};
     std::array<QAction *, CategoryCount> m_categoryActions{};
