@@ -76,34 +76,6 @@
         <translation>Künstler entfernen</translation>
     </message>
     <message>
-        <source>Show Contemporaries</source>
-        <translation>Zeitgenossen zeigen</translation>
-    </message>
-    <message>
-        <source>Edit Artist…</source>
-        <translation>Künstler bearbeiten…</translation>
-    </message>
-    <message>
-        <source>Remove Artist…</source>
-        <translation>Künstler entfernen…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy All Results</source>
-        <translation>Alle Ergebnisse kopieren</translation>
-    </message>
-    <message>
-        <source>Open Lists Folder</source>
-        <translation>Ordner der Listen öffnen</translation>
-    </message>
-    <message>
-        <source>Find Artist…</source>
-        <translation>Künstler suchen…</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Rückgängig gemacht: %1</translation>
     </message>
@@ -124,8 +96,89 @@
         <translation>%1 entfernen</translation>
     </message>
     <message>
-        <source>Show Timeline</source>
-        <translation>Zeitleiste zeigen</translation>
+        <source>&amp;Show Contemporaries</source>
+        <extracomment>Accelerators distinct within the Edit menu and the context menus</extracomment>
+        <translation>&amp;Zeitgenossen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Artist…</source>
+        <translation>Künstler &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Artist…</source>
+        <translation>Künstler ent&amp;fernen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All Results</source>
+        <translation>Alle &amp;Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lists Folder</source>
+        <translation>&amp;Ordner der Listen öffnen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Timeline</source>
+        <translation>Zeit&amp;leiste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Artist…</source>
+        <translation>Künstler &amp;suchen…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Edit menu&apos;s undo, followed by what it undoes</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>The Edit menu&apos;s redo, followed by what it redoes</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Authors</source>
+        <extracomment>View&apos;s switches of the categories the timeline shows; accelerators distinct within View</extracomment>
+        <translation>&amp;Autoren</translation>
+    </message>
+    <message>
+        <source>P&amp;oets</source>
+        <translation>&amp;Dichter</translation>
+    </message>
+    <message>
+        <source>P&amp;laywrights</source>
+        <translation>D&amp;ramatiker</translation>
+    </message>
+    <message>
+        <source>&amp;Musicians</source>
+        <translation>&amp;Musiker</translation>
+    </message>
+    <message>
+        <source>Pa&amp;inters</source>
+        <translation>Mal&amp;er</translation>
+    </message>
+    <message>
+        <source>P&amp;hotographers</source>
+        <translation>&amp;Fotografen</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <extracomment>Accelerators distinct within the File menu</extracomment>
+        <translation>&amp;Liste importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>Diagramm &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
     </message>
 </context>
 <context>
@@ -448,6 +501,31 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu titles: accelerators distinct within the menu bar</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Shown in the Timeline</source>
+        <extracomment>Above View&apos;s category switches, which say what the timeline shows</extracomment>
+        <translation>In der Zeitleiste gezeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -637,6 +715,18 @@
     <message>
         <source>Year query</source>
         <translation>Abfrage nach Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Velmora &amp;Handbook</source>
+        <translation>Velmora-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;Über Velmora</translation>
     </message>
 </context>
 <context>

@@ -76,34 +76,6 @@
         <translation>Supprimer l’artiste</translation>
     </message>
     <message>
-        <source>Show Contemporaries</source>
-        <translation>Afficher les contemporains</translation>
-    </message>
-    <message>
-        <source>Edit Artist…</source>
-        <translation>Modifier l’artiste…</translation>
-    </message>
-    <message>
-        <source>Remove Artist…</source>
-        <translation>Supprimer l’artiste…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy All Results</source>
-        <translation>Copier tous les résultats</translation>
-    </message>
-    <message>
-        <source>Open Lists Folder</source>
-        <translation>Ouvrir le dossier des listes</translation>
-    </message>
-    <message>
-        <source>Find Artist…</source>
-        <translation>Rechercher un artiste…</translation>
-    </message>
-    <message>
         <source>Undone: %1</source>
         <translation>Annulé&#xa0;: %1</translation>
     </message>
@@ -124,8 +96,89 @@
         <translation>Supprimer %1</translation>
     </message>
     <message>
-        <source>Show Timeline</source>
-        <translation>Afficher la chronologie</translation>
+        <source>&amp;Show Contemporaries</source>
+        <extracomment>Accelerators distinct within the Edit menu and the context menus</extracomment>
+        <translation>Af&amp;ficher les contemporains</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Artist…</source>
+        <translation>&amp;Modifier l’artiste…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Artist…</source>
+        <translation>&amp;Supprimer l’artiste…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All Results</source>
+        <translation>Copier &amp;tous les résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lists Folder</source>
+        <translation>&amp;Ouvrir le dossier des listes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Timeline</source>
+        <translation>Afficher la c&amp;hronologie</translation>
+    </message>
+    <message>
+        <source>&amp;Find Artist…</source>
+        <translation>&amp;Rechercher un artiste…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Edit menu&apos;s undo, followed by what it undoes</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>The Edit menu&apos;s redo, followed by what it redoes</extracomment>
+        <translation>Re&amp;faire</translation>
+    </message>
+    <message>
+        <source>&amp;Authors</source>
+        <extracomment>View&apos;s switches of the categories the timeline shows; accelerators distinct within View</extracomment>
+        <translation>&amp;Écrivains</translation>
+    </message>
+    <message>
+        <source>P&amp;oets</source>
+        <translation>&amp;Poètes</translation>
+    </message>
+    <message>
+        <source>P&amp;laywrights</source>
+        <translation>&amp;Dramaturges</translation>
+    </message>
+    <message>
+        <source>&amp;Musicians</source>
+        <translation>&amp;Musiciens</translation>
+    </message>
+    <message>
+        <source>Pa&amp;inters</source>
+        <translation>P&amp;eintres</translation>
+    </message>
+    <message>
+        <source>P&amp;hotographers</source>
+        <translation>Ph&amp;otographes</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <extracomment>Accelerators distinct within the File menu</extracomment>
+        <translation>&amp;Importer une liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>&amp;Exporter le graphique…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
 </context>
 <context>
@@ -448,6 +501,31 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu titles: accelerators distinct within the menu bar</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Shown in the Timeline</source>
+        <extracomment>Above View&apos;s category switches, which say what the timeline shows</extracomment>
+        <translation>Affichés dans la chronologie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -467,7 +545,7 @@
     <message>
         <source>Printing failed: %1</source>
         <extracomment>%1 says why, e.g. &quot;The printer could not be used&quot;</extracomment>
-        <translation>Échec de l’impression : %1</translation>
+        <translation>Échec de l’impression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -637,6 +715,18 @@
     <message>
         <source>Year query</source>
         <translation>Recherche par année</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Velmora &amp;Handbook</source>
+        <translation>&amp;Manuel de Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>À &amp;propos de Velmora</translation>
     </message>
 </context>
 <context>

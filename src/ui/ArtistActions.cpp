@@ -19,6 +19,7 @@
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "ShownQuery.h"
+#include "TimelineView.h"
 #include "TimelineWindow.h"
 
 #include <QtCore/QTimer>
@@ -29,6 +30,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolTip>
 
@@ -67,26 +69,35 @@ ArtistActions::ArtistActions(AnswerWindow &window)
     m_menuShown->setSingleShot(true);
     m_menuShown->setInterval(0);
     connect(m_menuShown, &QTimer::timeout, this, &ArtistActions::activateFirstEntry);
+    //: Accelerators distinct within the Edit menu and the context menus
     m_recordActions = {
-        makeAction(tr("Show Contemporaries"), {}, &ArtistActions::showContemporaries),
-        makeAction(tr("Edit Artist\u2026"), Qt::Key_F2, &ArtistActions::editArtist),
-        makeAction(tr("Remove Artist\u2026"), Qt::Key_Delete, &ArtistActions::removeArtist),
-        makeAction(tr("Copy"), QKeySequence::Copy, &ArtistActions::copy),
+        makeAction(Command::ShowContemporaries, tr("&Show Contemporaries"), {}, &ArtistActions::showContemporaries),
+        makeAction(Command::EditArtist, tr("&Edit Artist\u2026"), Qt::Key_F2, &ArtistActions::editArtist),
+        makeAction(Command::RemoveArtist, tr("Re&move Artist\u2026"), Qt::Key_Delete, &ArtistActions::removeArtist),
+        makeAction(Command::Copy, tr("&Copy"), QKeySequence::Copy, &ArtistActions::copy),
     };
     m_listActions = {
-        makeAction(tr("Copy All Results"), {}, &ArtistActions::copyAllResults),
-        makeAction(tr("Open Lists Folder"), {}, &ArtistActions::openListsFolder),
-        makeAction(tr("Show Timeline"), QKeySequence(Qt::CTRL | Qt::Key_T), &ArtistActions::showTimeline),
+        makeAction(Command::CopyAllResults, tr("Copy &All Results"), {}, &ArtistActions::copyAllResults),
+        makeAction(Command::OpenListsFolder, tr("&Open Lists Folder"), {}, &ArtistActions::openListsFolder),
+        makeAction(Command::Timeline, tr("Show &Timeline"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                   &ArtistActions::showTimeline),
     };
-    QAction *find = makeAction(tr("Find Artist\u2026"), QKeySequence::Find, &ArtistActions::findArtist);
-    QAction *undo = m_undo->createUndoAction(this);
+    QAction *find = makeAction(Command::FindArtist, tr("&Find Artist\u2026"), QKeySequence::Find,
+                               &ArtistActions::findArtist);
+    //: The Edit menu's undo, followed by what it undoes
+    QAction *undo = m_undo->createUndoAction(this, tr("&Undo"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction *redo = m_undo->createRedoAction(this);
+    //: The Edit menu's redo, followed by what it redoes
+    QAction *redo = m_undo->createRedoAction(this, tr("Re&do"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *action : {find, undo, redo, m_listActions.back()}) {
+    m_commands[std::size_t(Command::Undo)] = undo;
+    m_commands[std::size_t(Command::Redo)] = redo;
+    createFileActions();
+    for (QAction *action : {find, undo, redo, m_listActions.back(), this->action(Command::Print)}) {
         action->setShortcutContext(Qt::WindowShortcut);
         m_window->widget()->addAction(action);
     }
+    createCategoryActions();
     // The note names the step, read before the stack moves past it.
     connect(undo, &QAction::triggered, this, [this] {
         const auto *step = static_cast<const ListUndoCommand *>(m_undo->command(m_undo->index()));
@@ -99,17 +110,24 @@ ArtistActions::ArtistActions(AnswerWindow &window)
 
     for (const ArtistCategory category : AllCategories)
         watch(category);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
+    focusChanged(QApplication::focusWidget());
+    updateAnswerActions();
 }
 
 ArtistActions::~ArtistActions()
 {
-    // Find searches this object's index: it goes first.
+    // Find searches this object's index: it goes first, and the focus it gives up on its way
+    // asks nothing of it.
+    m_closing = true;
     delete m_find;
 }
 
-QAction *ArtistActions::makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)())
+QAction *ArtistActions::makeAction(Command command, const QString &text, const QKeySequence &key,
+                                   void (ArtistActions::*slot)())
 {
     auto *action = new QAction(text, this);
+    m_commands[std::size_t(command)] = action;
     action->setShortcut(key);
     // Copy and Delete act only where a result line has the focus: text boxes use those keys too.
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -225,6 +243,7 @@ void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
 void ArtistActions::answerShown(const QueryAnswer &answer)
 {
     m_shown->remember(answer);
+    updateAnswerActions();
     announce(answer);
     // A closed timeline builds no rows: it is given the answer shown when it opens.
     if (m_timeline && m_timeline->isVisible())
@@ -234,6 +253,7 @@ void ArtistActions::answerShown(const QueryAnswer &answer)
 void ArtistActions::windowCleared()
 {
     m_shown->forget();
+    updateAnswerActions();
     if (m_timeline)
         m_timeline->setAnswer({}); // lets go of its copy of the answer
 }
@@ -251,10 +271,85 @@ void ArtistActions::announce(const QueryAnswer &answer)
 
 void ArtistActions::showTimeline()
 {
-    if (!m_timeline)
+    TimelineWindow *timeline = openTimeline();
+    timeline->show();
+    timeline->raise();
+    timeline->activateWindow();
+}
+
+TimelineWindow *ArtistActions::timeline() const
+{
+    return m_timeline;
+}
+
+TimelineWindow *ArtistActions::openTimeline()
+{
+    if (!m_timeline) {
         m_timeline = new TimelineWindow(m_window->widget());
+        // It shows what View's switches chose before it opened, and they follow its own.
+        for (const ArtistCategory category : AllCategories)
+            m_timeline->view()->setCategoryEnabled(category, m_timelineCategories[std::size_t(categoryIndex(category))]);
+        connect(m_timeline->view(), &TimelineView::categoriesChanged, this, &ArtistActions::updateCategoryActions);
+        // Ctrl+P there prints the timeline.
+        m_timeline->addAction(action(Command::Print));
+    }
     m_timeline->setAnswer(m_window->answer());
-    m_timeline->show();
-    m_timeline->raise();
-    m_timeline->activateWindow();
+    updateCategoryActions();
+    return m_timeline;
+}
+
+void ArtistActions::createCategoryActions()
+{
+    //: View's switches of the categories the timeline shows; accelerators distinct within View
+    const std::array<QString, CategoryCount> texts = {tr("&Authors"), tr("P&oets"),   tr("P&laywrights"),
+                                                      tr("&Musicians"), tr("Pa&inters"), tr("P&hotographers")};
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t i = std::size_t(categoryIndex(category));
+        auto *action = new QAction(texts[i], this);
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::triggered, this, [this, i, category](bool on) {
+            m_timelineCategories[i] = on;
+            if (m_timeline)
+                m_timeline->view()->setCategoryEnabled(category, on);
+        });
+        m_categoryActions[i] = action;
+    }
+}
+
+void ArtistActions::updateCategoryActions()
+{
+    if (!m_timeline)
+        return;
+    for (const ArtistCategory category : AllCategories) {
+        const std::size_t i = std::size_t(categoryIndex(category));
+        m_timelineCategories[i] = m_timeline->view()->model().isEnabled(category);
+        m_categoryActions[i]->setChecked(m_timelineCategories[i]);
+    }
+}
+
+void ArtistActions::focusChanged(QWidget *now)
+{
+    // The menu bar and its menus take the keyboard only on the way to a command: the command
+    // acts on the control the user was in.
+    if (now && !qobject_cast<QMenuBar *>(now) && !qobject_cast<QMenu *>(now))
+        m_focused = now;
+    updateRecordActions();
+}
+
+void ArtistActions::updateRecordActions()
+{
+    // An open context menu has set them for the line it points at.
+    if (m_menuSource || m_closing)
+        return;
+    const bool enabled = pointed().has_value();
+    for (QAction *action : m_recordActions)
+        action->setEnabled(enabled);
+}
+
+void ArtistActions::updateAnswerActions()
+{
+    const bool shown = m_shown->showsQuery();
+    for (const Command command : {Command::CopyAllResults, Command::ExportChart, Command::Print, Command::PrintPreview})
+        action(command)->setEnabled(shown);
 }

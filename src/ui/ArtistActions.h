@@ -9,6 +9,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@ class ArtistSelector;
 class QAction;
 class QKeySequence;
 class QMenu;
+class QPagedPaintDevice;
 class QPoint;
 class QTimer;
 class QUndoStack;
@@ -33,16 +35,50 @@ struct QueryAnswer;
 // What the main window offers beside its specified controls for correcting the lists: following a
 // result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
 // the Menu key or Shift+F10), editing and removing one record, undo and redo of the window's
-// changes, copying, finding any artist, the timeline, and each new answer told to a screen
-// reader. Every change goes through the lists' locked, atomic writes, then the window shows the
+// changes, copying, finding any artist, the timeline, exporting and printing, and each new answer
+// told to a screen reader. Each command is one action, which the menu bar shows too. Every change goes through the lists' locked, atomic writes, then the window shows the
 // same query again; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
     Q_OBJECT
 
 public:
+    // Each command's one action: the menu bar, the context menus and the keys share it.
+    enum class Command {
+        ShowContemporaries,
+        EditArtist,
+        RemoveArtist,
+        Copy,
+        CopyAllResults,
+        OpenListsFolder,
+        Timeline,
+        FindArtist,
+        Undo,
+        Redo,
+        ImportList,
+        ExportChart,
+        Print,
+        PrintPreview,
+    };
+    static constexpr int CommandCount = int(Command::PrintPreview) + 1;
+
     explicit ArtistActions(AnswerWindow &window);
     ~ArtistActions() override;
+
+    QAction *action(Command command) const { return m_commands[std::size_t(command)]; }
+    // View's switch for a category the timeline shows: the open timeline's, or the next one's.
+    QAction *categoryAction(ArtistCategory category) const
+    {
+        return m_categoryActions[std::size_t(categoryIndex(category))];
+    }
+    // What File ▸ Import List… opens; until one is given the command stays disabled.
+    void setImportOpener(std::function<void()> open);
+    TimelineWindow *timeline() const;
+
+    // Runs a print job: the print dialog or the preview. Tests set one that prints at once.
+    using PrintRunner = std::function<void(QWidget *parent, const QString &documentName,
+                                           const std::function<bool(QPagedPaintDevice &)> &job, bool preview)>;
+    void setPrintRunner(PrintRunner run);
 
     // What the window tells: a new answer shown, or the window cleared.
     void answerShown(const QueryAnswer &answer);
@@ -75,7 +111,14 @@ private:
         Place place;
     };
 
-    QAction *makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)());
+    QAction *makeAction(Command command, const QString &text, const QKeySequence &key,
+                        void (ArtistActions::*slot)());
+    void createFileActions();
+    void createCategoryActions();
+    void updateCategoryActions();
+    void updateRecordActions();
+    void updateAnswerActions();
+    void focusChanged(QWidget *now);
     void watch(ArtistCategory category);
     void watchMenuKeys(QWidget *source);
     void showMenu(QWidget *source, const QPoint &at, bool fromKeyboard);
@@ -99,6 +142,13 @@ private:
     void showFound(const ArtistHit &hit);
     void focusShownFromFind();
     void showTimeline();
+    TimelineWindow *openTimeline();
+    void importList();
+    void exportChart();
+    void print();
+    void printPreview();
+    bool timelineInFront() const;
+    void startPrint(bool preview);
     void follow(ArtistCategory category, int row);
     void showArtist(ArtistCategory category, QByteArrayView name);
     void afterUndoStep(const QString &note, const ArtistMove &move, const std::vector<ArtistCategory> &changed);
@@ -121,6 +171,15 @@ private:
     std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
     QString m_lastAnswer; // as told to a screen reader
     std::function<bool(const QString &)> m_confirm;
+    // The last control that had the focus: what the menu bar's commands act on while the bar
+    // or one of its menus holds the keyboard.
+    QPointer<QWidget> m_focused;
+    std::array<QAction *, CommandCount> m_commands{};
+    std::array<QAction *, CategoryCount> m_categoryActions{};
+    std::array<bool, CategoryCount> m_timelineCategories{true, true, true, true, true, true};
+    std::function<void()> m_openImport;
+    PrintRunner m_printRunner;
+    bool m_closing = false;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at
     std::vector<QAction *> m_listActions; // what to do with all lists
 };

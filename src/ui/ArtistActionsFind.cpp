@@ -26,6 +26,7 @@ void ArtistActions::findArtist()
             hits->addAction(action);
         m_find->searchBox()->addAction(m_recordActions[1]); // F2; Delete and Ctrl+C are the text's
         watchMenuKeys(hits);
+        connect(hits, &QListWidget::currentRowChanged, this, &ArtistActions::updateRecordActions);
         connect(m_find, &FindArtistForm::artistChosen, this, &ArtistActions::showFound);
         connect(m_find, &QDialog::finished, this, &ArtistActions::focusShownFromFind);
     }

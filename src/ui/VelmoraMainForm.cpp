@@ -9,6 +9,7 @@
 #include "FormBuilder.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "MainMenuBar.h"
 #include "MainWindowAccessibility.h"
 #include "NameList.h"
 #include "RecordFormat.h"
@@ -21,6 +22,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include <exception>
 
@@ -65,19 +67,34 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
-    resize(ClientSize);
+    // The controls keep their places in the client area; the menu bar above it makes the
+    // window taller, or goes to the desktop's global menu and takes no room.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setFixedSize(ClientSize);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
     createControls();
     createColumns();
     setTabOrder();
-    createShortcuts();
     m_actions = new ArtistActions(*this);
     connect(this, &TfContemporaries::answerShown, m_actions, &ArtistActions::answerShown);
     connect(this, &TfContemporaries::cleared, m_actions, &ArtistActions::windowCleared);
+    createMenuBar();
+    layout->activate();
+    resize(layout->sizeHint());
 
     centreOnScreen(this);
 }
 
-TfContemporaries::~TfContemporaries() = default;
+TfContemporaries::~TfContemporaries()
+{
+    // The commands follow the focus and ask the window about its controls: they go before the
+    // controls do.
+    delete m_actions;
+}
 
 void TfContemporaries::setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ArtistActions;
+class MainMenuBar;
 class NameList;
 class QFrame;
 class QLabel;
@@ -46,6 +47,9 @@ public:
     void showYear(const QString &text) override;
     bool chooseArtist(ArtistCategory category, QByteArrayView name) override;
     ArtistActions *actions() const { return m_actions; }
+    MainMenuBar *menuBar() const { return m_menuBar; }
+    // What holds the controls below the menu bar, each at its place.
+    QWidget *clientArea() const { return m_client; }
     // What opens the two other windows, for tests to replace.
     void setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink);
 
@@ -98,13 +102,16 @@ private:
     void createControls();
     void createColumns();
     void setTabOrder();
-    void createShortcuts();
+    void createMenuBar();
+    void showHandbook();
     void showAbout();
     const CategoryColumn &column(ArtistCategory category) const
     {
         return m_columns[std::size_t(categoryIndex(category))];
     }
 
+    QWidget *m_client = nullptr;
+    MainMenuBar *m_menuBar = nullptr;
     std::array<CategoryColumn, CategoryCount> m_columns;
     QLineEdit *edtYear = nullptr;
     QLabel *Label1 = nullptr;

@@ -391,7 +391,7 @@ void TestEditing::copyAndCopyAll()
 
     QAction *copyAll = nullptr;
     for (QAction *action : m_window->actions()->findChildren<QAction *>())
-        if (action->text() == u"Copy All Results")
+        if (shownCaption(action->text()) == u"Copy All Results")
             copyAll = action;
     QVERIFY(copyAll);
     copyAll->trigger();

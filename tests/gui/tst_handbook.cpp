@@ -12,6 +12,7 @@
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
 #include "HandbookWindow.h"
+#include "MainMenuBar.h"
 #include "QueryAnswer.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
@@ -36,6 +37,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextBrowser>
@@ -459,8 +461,6 @@ private Q_SLOTS:
     void menuChapterNamesTheCommands();
     void shortcutTablesNameTheWindowsKeys_data();
     void shortcutTablesNameTheWindowsKeys();
-    void menuKeysAreStillToCome_data();
-    void menuKeysAreStillToCome();
 
 private:
     TfContemporaries &openMainWindow();
@@ -896,33 +896,35 @@ void TestHandbook::menuChapterNamesTheCommands_data()
     contentsLeadToSections_data();
 }
 
-// The menu-bar chapter names the commands the window has already in the words its context menus
-// and the handbook window use.
+// The menu-bar chapter names every menu and item of the window's menu bar, in the program's own
+// words in that language. Undo and Redo take their words from Qt's translations, and the kinds of
+// artist are the categories' names: the chapter describes those instead of naming them.
 void TestHandbook::menuChapterNamesTheCommands()
 {
     QFETCH(QString, language);
     QFETCH(QString, file);
     const ParsedPage page = parsePage(pageBytes(file));
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
-    QVERIFY(page.menuNames.size() > 15);
     const UserLanguage user(localeOf(language));
-    const QList<std::pair<const char *, const char *>> commands{
-        {"ArtistActions", "Find Artist\u2026"},
-        {"ArtistActions", "Edit Artist\u2026"},
-        {"ArtistActions", "Remove Artist\u2026"},
-        {"ArtistActions", "Copy"},
-        {"ArtistActions", "Copy All Results"},
-        {"ArtistActions", "Open Lists Folder"},
-        {"HandbookWindow", "Velmora Handbook"},
-        {"HandbookWindow", "&About Velmora"},
-        {"TimelineView", "Timeline"},
-    };
+    auto *bar = openMainWindow().findChild<MainMenuBar *>();
+    QVERIFY(bar);
+    const QList<QAction *> described{bar->editMenu()->actions().at(0), bar->editMenu()->actions().at(1)};
     QStringList missing;
-    for (const auto &[context, source] : commands) {
-        const QString text = QCoreApplication::translate(context, source).remove(u'&');
-        if (!page.menuNames.contains(text))
-            missing.append(text);
+    int named = 0;
+    for (QMenu *menu : {bar->fileMenu(), bar->editMenu(), bar->viewMenu(), bar->helpMenu()}) {
+        QStringList texts{menu->title()};
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator() && !action->isCheckable() && !described.contains(action))
+                texts.append(action->text());
+        }
+        for (QString &text : texts) {
+            text.remove(u'&');
+            ++named;
+            if (!page.menuNames.contains(text))
+                missing.append(text);
+        }
     }
+    QVERIFY(named > 15);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
@@ -1140,30 +1142,6 @@ void TestHandbook::shortcutTablesNameTheWindowsKeys()
             problems.append(u"%1: %2"_s.arg(key.toString(QKeySequence::NativeText), problem));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
-}
-
-void TestHandbook::menuKeysAreStillToCome_data()
-{
-    contentsLeadToSections_data();
-}
-
-// The keys the menu bar brings are listed apart while the window does not have them yet.
-void TestHandbook::menuKeysAreStillToCome()
-{
-    QFETCH(QString, language);
-    QFETCH(QString, file);
-    const ParsedPage page = parsePage(pageBytes(file));
-    const QList<QStringList> rows = page.keyTables.value(u"keys-menus"_s);
-    QVERIFY(!rows.isEmpty());
-    const UserLanguage user(localeOf(language));
-    const QSet<QKeySequence> shortcuts = windowShortcuts(&openMainWindow());
-    for (const QStringList &row : rows) {
-        for (const QString &text : row) {
-            const QKeySequence key = QKeySequence::fromString(text, QKeySequence::NativeText);
-            QVERIFY2(!key.isEmpty() && key[0].key() != Qt::Key_unknown, qPrintable(text));
-            QVERIFY2(!shortcuts.contains(key), qPrintable(text + u": the window has it already"_s));
-        }
-    }
 }
 
 int main(int argc, char *argv[])

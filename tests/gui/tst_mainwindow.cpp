@@ -180,7 +180,7 @@ void TestMainWindow::layout()
 
     TfContemporaries &window = openWindow();
     QCOMPARE(window.windowTitle(), QStringLiteral("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
-    QCOMPARE(window.size(), QSize(632, 566));
+    QCOMPARE(window.clientArea()->size(), QSize(632, 566));
     QCOMPARE(window.minimumSize(), window.maximumSize()); // frozen once shown
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -509,7 +509,7 @@ void TestMainWindow::failedStartUpStillShowsWindow()
         QCOMPARE(window.resultList(category)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.size(), QSize(632, 566));
+    QCOMPARE(window.clientArea()->size(), QSize(632, 566));
 
     // Then it goes idle: nothing keeps laying out or toggling scroll bars. Each turn of the event
     // loop delivers what the one before posted, so a window that keeps itself busy is busy on

@@ -303,7 +303,9 @@ struct Caption
 QList<Caption> captionsOf(const QWidget *window)
 {
     QList<Caption> captions;
-    for (const QWidget *widget : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    // The main window holds its controls in the client area below its menu bar.
+    const auto *clientArea = window->findChild<const QWidget *>(u"clientArea"_s, Qt::FindDirectChildrenOnly);
+    for (const QWidget *widget : (clientArea ? clientArea : window)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!widget->isVisibleTo(window))
             continue;
         if (const auto *button = qobject_cast<const QPushButton *>(widget))

@@ -51,7 +51,7 @@ grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu
 grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not give the id $id"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6core6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ $depends == *$package* ]] || fail "Depends lacks $package: $depends"
 done
 # German and French, Qt's own dialog words among them.
