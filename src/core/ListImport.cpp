@@ -107,8 +107,7 @@ std::vector<QByteArrayView> recordLines(const QByteArray &records, const std::ve
 
 // The first lines that an insert into the list's text would add: neither in the text (letter case
 // ignored, as the insert compares) nor one of the lines before them.
-std::vector<QByteArray> firstNewLines(const QByteArray &text, const std::vector<QByteArrayView> &lines,
-                                      qsizetype shown)
+std::vector<QByteArray> firstNewLines(const QByteArray &text, const std::vector<QByteArrayView> &lines, qsizetype shown)
 {
     const LineCollator collator;
     const auto less = [&](CheckedLine a, CheckedLine b) { return collator.compareLines(a, b) < 0; };

@@ -72,7 +72,7 @@ ImportListDialog::ImportListDialog(ArtistCategory suggested, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(labelFor(m_problems, tr("&Refused rows:"), this));
     layout->addWidget(m_problems, 1);
-    layout->addWidget(labelFor(m_rows, tr("First &rows to add:"), this));
+    layout->addWidget(labelFor(m_rows, tr("First rows to &add:"), this));
     layout->addWidget(m_rows, 1);
     layout->addWidget(buttons);
 
@@ -127,9 +127,9 @@ ArtistCategory ImportListDialog::category() const
 void ImportListDialog::browse()
 {
     const QString start = m_file->text().isEmpty() ? QDir::homePath() : QFileInfo(m_file->text()).path();
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Import List"), start,
-        tr("CSV and TSV files (*.csv *.tsv *.tab *.txt)") + QStringLiteral(";;") + tr("All files (*)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Import List"), start,
+                                                        tr("CSV and TSV files (*.csv *.tsv *.tab *.txt)")
+                                                            + QStringLiteral(";;") + tr("All files (*)"));
     if (chosen.isEmpty())
         return;
     setFileName(chosen);
@@ -195,12 +195,15 @@ void ImportListDialog::showPlan(const ImportPlan &plan)
         return;
     }
     for (const ImportProblem &problem : plan.problems)
+        //: A refused row of the imported file: its line number and why, as the command line says it
         m_problems->addItem(tr("line %1: %2").arg(problem.line).arg(problem.refusal.message()));
     for (const QByteArray &line : plan.firstToAdd)
         m_rows->addItem(recordText(line));
+    //: %1 is the list file, as in "Poets.txt"
     QString summary = tr("Rows to add to %1: %2; already there: %3.").arg(list).arg(plan.toAdd).arg(plan.alreadyThere);
     if (!plan.problems.empty())
-        summary += u' ' + tr("Rows refused: %1. Nothing can be imported until they are corrected.").arg(plan.problems.size());
+        summary += u' '
+            + tr("Rows refused: %1. Nothing can be imported until they are corrected.").arg(plan.problems.size());
     else if (plan.toAdd == 0)
         summary += u' ' + tr("Every row is in the list already: there is nothing to import.");
     m_summary->setText(summary);
@@ -220,9 +223,10 @@ void ImportListDialog::importPlan()
         planAgain();
         return;
     }
-    m_imported = ImportedList{m_plan->category,
-                              tr("Import %1 into %2").arg(QFileInfo(m_plannedFile).fileName(),
-                                                          categoryHeading(m_plan->category)),
-                              std::move(write.change)};
+    m_imported = ImportedList{
+        m_plan->category,
+        //: The step to undo: the imported file and the category
+        tr("Import %1 into %2").arg(QFileInfo(m_plannedFile).fileName(), categoryHeading(m_plan->category)),
+        std::move(write.change)};
     accept();
 }

@@ -87,7 +87,8 @@ void TestImportDialog::preview_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<bool>("importable");
 
-    QTest::newRow("good rows") << "poets.csv" << "Rows to add to Poets.txt: 2; already there: 2." << QStringList()
+    QTest::newRow("good rows") << "poets.csv"
+                               << "Rows to add to Poets.txt: 2; already there: 2." << QStringList()
                                << QStringList{"Shelley 1792-1822", "Byron, Lord 1788-1824"} << true;
     // Every bad row with its line and the command line's reason; nothing can be imported.
     QTest::newRow("bad rows") << "poets-bad.csv"
@@ -152,7 +153,8 @@ void TestImportDialog::importOneUndoStep()
     QVERIFY(previewOf(dialog, fixture("poets.csv")));
     QTest::mouseClick(dialog.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const QByteArray after = "Byron, Lord;1788;1824;\r\nGoethe;1749;1832;\r\nKeats;1795;1821;\r\nShelley;1792;1822;\r\n";
+    const QByteArray after
+        = "Byron, Lord;1788;1824;\r\nGoethe;1749;1832;\r\nKeats;1795;1821;\r\nShelley;1792;1822;\r\n";
     QCOMPARE(readAll(Poets), after);
     const std::optional<ImportedList> &imported = dialog.imported();
     QVERIFY(imported);
