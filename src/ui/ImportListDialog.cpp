@@ -116,6 +116,7 @@ std::optional<ImportedList> ImportListDialog::run(QWidget *parent, ArtistCategor
 void ImportListDialog::setFileName(const QString &fileName)
 {
     m_file->setText(fileName);
+    m_current = false; // chosen again: read again, as it may have changed
     planAgain();
 }
 
@@ -138,24 +139,27 @@ void ImportListDialog::browse()
 void ImportListDialog::planAgain()
 {
     const QString fileName = m_file->text();
-    // Leaving the name box unchanged asks nothing new.
-    if (m_plan && fileName == m_plannedFile && m_plan->category == category())
+    // Leaving the name box unchanged asks nothing new, nor reports a failure twice.
+    if (m_current && fileName == m_plannedFile && category() == m_plannedCategory)
         return;
+    m_current = false;
     m_plan.reset();
     m_import->setEnabled(false);
     m_problems->clear();
     m_rows->clear();
-    if (fileName.isEmpty()) {
-        m_summary->setText(tr("Choose a CSV or TSV file with a name, a birth year and a death year in each row."));
-        Q_EMIT previewShown();
-        return;
-    }
     if (m_watcher.isRunning()) {
         m_stale = true;
         return;
     }
     m_stale = false;
     m_plannedFile = fileName;
+    m_plannedCategory = category();
+    m_current = true;
+    if (fileName.isEmpty()) {
+        m_summary->setText(tr("Choose a CSV or TSV file with a name, a birth year and a death year in each row."));
+        Q_EMIT previewShown();
+        return;
+    }
     m_summary->setText(tr("Reading %1\u2026").arg(QFileInfo(fileName).fileName()));
     m_watcher.setFuture(QtConcurrent::run([fileName, category = category()] {
         Planned planned;
@@ -172,6 +176,7 @@ void ImportListDialog::planned()
 {
     Planned planned = m_watcher.result();
     if (std::exchange(m_stale, false)) {
+        m_current = false;
         planAgain();
         return;
     }
@@ -219,7 +224,7 @@ void ImportListDialog::importPlan()
     ImportWrite write = writeImport(*m_plan);
     if (write.added == 0) {
         // The records came in meanwhile: the preview says so now.
-        m_plan.reset();
+        m_current = false;
         planAgain();
         return;
     }

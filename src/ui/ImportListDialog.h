@@ -71,7 +71,9 @@ private:
     QFutureWatcher<Planned> m_watcher;
     std::optional<ImportPlan> m_plan;
     QString m_plannedFile;
+    ArtistCategory m_plannedCategory = ArtistCategory::Authors;
     bool m_stale = false; // the file or category changed while a plan was worked out
+    bool m_current = false; // the preview shows, or is working out, the plan of the planned file and category
     std::optional<ListFileError> m_failure;
     QTimer m_report; // raises a plan's failure from the event loop, for the one error report
     std::optional<ImportedList> m_imported;

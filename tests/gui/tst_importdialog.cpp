@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void listChangedBeforeImport();
     void unreadableFileReported();
+    void changeWhileReadingFollowed();
     void runReturnsTheImport();
     void screenReaderNames();
 
@@ -230,8 +231,30 @@ void TestImportDialog::unreadableFileReported()
     QVERIFY(previewOf(dialog, missing));
     QTRY_COMPARE(recorder.messages.size(), 1);
     QVERIFY2(recorder.messages[0].text.contains("missing.csv"), qPrintable(recorder.messages[0].text));
-    QVERIFY(dialog.findChild<QLabel *>("lblImportSummary")->text().contains("missing.csv"));
+    auto *summary = dialog.findChild<QLabel *>("lblImportSummary");
+    const QString shown = summary->text();
+    QVERIFY(shown.contains("missing.csv"));
     QVERIFY(!dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+    // Leaving the name box unchanged reads nothing again, so the failure is not reported twice:
+    // a new reading would show its "Reading" line at once.
+    Q_EMIT dialog.findChild<QLineEdit *>("edtImportFile")->editingFinished();
+    QCOMPARE(summary->text(), shown);
+    QCOMPARE(recorder.messages.size(), 1);
+}
+
+void TestImportDialog::changeWhileReadingFollowed()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    // The category changes before the first file's plan is back: the preview ends on the new one.
+    dialog.setFileName(fixture("poets.csv"));
+    dialog.findChild<QComboBox *>("cmbxImportCategory")->setCurrentIndex(categoryIndex(ArtistCategory::Painters));
+    QTRY_COMPARE(dialog.findChild<QLabel *>("lblImportSummary")->text(),
+                 QStringLiteral("Rows to add to Painters.txt: 4; already there: 0."));
+    QVERIFY(dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QCOMPARE(dialog.imported()->category, ArtistCategory::Painters);
+    QCOMPARE(readAll(Poets), PoetsText);
 }
 
 void TestImportDialog::runReturnsTheImport()
