@@ -456,6 +456,76 @@
     </message>
 </context>
 <context>
+    <name>ImportListDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows:</source>
+        <translation>&amp;Abgelehnte Zeilen:</translation>
+    </message>
+    <message>
+        <source>First rows to &amp;add:</source>
+        <translation>Erste hin&amp;zuzufügende Zeilen:</translation>
+    </message>
+    <message>
+        <source>CSV and TSV files (*.csv *.tsv *.tab *.txt)</source>
+        <translation>CSV- und TSV-Dateien (*.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a CSV or TSV file with a name, a birth year and a death year in each row.</source>
+        <translation>Wählen Sie eine CSV- oder TSV-Datei mit einem Namen, einem Geburtsjahr und einem Todesjahr in jeder Zeile.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A refused row of the imported file: its line number and why, as the command line says it</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows to add to %1: %2; already there: %3.</source>
+        <extracomment>%1 is the list file, as in &quot;Poets.txt&quot;</extracomment>
+        <translation>Zeilen, die zu %1 hinzukommen: %2; schon vorhanden: %3.</translation>
+    </message>
+    <message>
+        <source>Rows refused: %1. Nothing can be imported until they are corrected.</source>
+        <translation>Abgelehnte Zeilen: %1. Es kann nichts importiert werden, bis sie berichtigt sind.</translation>
+    </message>
+    <message>
+        <source>Every row is in the list already: there is nothing to import.</source>
+        <translation>Jede Zeile ist schon in der Liste: Es gibt nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2</source>
+        <extracomment>The step to undo: the imported file and the category</extracomment>
+        <translation>%1 in %2 importieren</translation>
+    </message>
+</context>
+<context>
     <name>ListEdit</name>
     <message>
         <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>

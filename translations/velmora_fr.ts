@@ -456,6 +456,76 @@
     </message>
 </context>
 <context>
+    <name>ImportListDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Importer une liste</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Catégorie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows:</source>
+        <translation>&amp;Lignes refusées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First rows to &amp;add:</source>
+        <translation>Premières lignes à &amp;ajouter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CSV and TSV files (*.csv *.tsv *.tab *.txt)</source>
+        <translation>Fichiers CSV et TSV (*.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a CSV or TSV file with a name, a birth year and a death year in each row.</source>
+        <translation>Choisissez un fichier CSV ou TSV avec un nom, une année de naissance et une année de décès sur chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A refused row of the imported file: its line number and why, as the command line says it</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rows to add to %1: %2; already there: %3.</source>
+        <extracomment>%1 is the list file, as in &quot;Poets.txt&quot;</extracomment>
+        <translation>Lignes à ajouter à %1&#xa0;: %2&#xa0;; déjà présentes&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Rows refused: %1. Nothing can be imported until they are corrected.</source>
+        <translation>Lignes refusées&#xa0;: %1. Rien ne peut être importé avant qu’elles soient corrigées.</translation>
+    </message>
+    <message>
+        <source>Every row is in the list already: there is nothing to import.</source>
+        <translation>Chaque ligne est déjà dans la liste&#xa0;: il n’y a rien à importer.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2</source>
+        <extracomment>The step to undo: the imported file and the category</extracomment>
+        <translation>Importer %1 dans %2</translation>
+    </message>
+</context>
+<context>
     <name>ListEdit</name>
     <message>
         <source>The record &quot;%1&quot; is no longer in &quot;%2&quot;</source>

@@ -2,11 +2,17 @@
 #include "ListImport.h"
 
 #include "DelimitedReader.h"
+#include "FileBuffer.h"
 #include "FormulaMark.h"
 #include "LineCollator.h"
+#include "ListFile.h"
+#include "ListFileWriter.h"
 #include "RecordCheck.h"
 #include "RecordFormat.h"
+#include "RecordScanner.h"
 #include "SortedInsert.h"
+
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -87,7 +93,88 @@ std::vector<ImportProblem> readRecords(QByteArray bytes, QByteArray &records, st
     return formatRows(table, records, ends);
 }
 
+std::vector<QByteArrayView> recordLines(const QByteArray &records, const std::vector<qsizetype> &ends)
+{
+    std::vector<QByteArrayView> lines;
+    lines.reserve(ends.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        lines.emplace_back(records.constData() + start, end - start);
+        start = end;
+    }
+    return lines;
+}
+
+// The first lines that an insert into the list's text would add: neither in the text (letter case
+// ignored, as the insert compares) nor one of the lines before them.
+std::vector<QByteArray> firstNewLines(const QByteArray &text, const std::vector<QByteArrayView> &lines, qsizetype shown)
+{
+    const LineCollator collator;
+    const auto less = [&](CheckedLine a, CheckedLine b) { return collator.compareLines(a, b) < 0; };
+    std::vector<CheckedLine> there;
+    forEachLine(text, [&](QByteArrayView line) { there.push_back(CheckedLine::of(line)); });
+    if (!std::is_sorted(there.begin(), there.end(), less))
+        std::sort(there.begin(), there.end(), less);
+    std::vector<QByteArray> first;
+    std::vector<CheckedLine> taken;
+    for (const QByteArrayView line : lines) {
+        if (qsizetype(first.size()) >= shown)
+            break;
+        const CheckedLine checked = CheckedLine::of(line);
+        const auto same = [&](CheckedLine other) { return collator.compareLines(other, checked) == 0; };
+        if (std::binary_search(there.begin(), there.end(), checked, less)
+            || std::any_of(taken.begin(), taken.end(), same))
+            continue;
+        taken.push_back(checked);
+        first.push_back(line.toByteArray());
+    }
+    return first;
+}
+
+QByteArray listTextOf(const QString &fileName)
+{
+    return QFileInfo::exists(fileName) ? readFileBytes(fileName) : QByteArray();
+}
+
 } // namespace
+
+std::vector<QByteArrayView> ImportPlan::lines() const
+{
+    return recordLines(records, ends);
+}
+
+ImportPlan planImport(ArtistCategory category, QByteArray bytes, const QString &source, qsizetype shown)
+{
+    ImportPlan plan;
+    plan.category = category;
+    if (const char *encoding = unicodeEncodingOf(bytes)) {
+        plan.refusal = {VelmoraConst::FileNotUtf8, {source, QString::fromLatin1(encoding)}};
+        return plan;
+    }
+    plan.problems = readRecords(std::move(bytes), plan.records, plan.ends);
+    const QString fileName = listFileName(category);
+    const QByteArray text = listTextOf(fileName);
+    const std::vector<QByteArrayView> lines = plan.lines();
+    const InsertCount count = insertedText(fileName, text, lines, LineCollator());
+    plan.toAdd = count.added;
+    plan.alreadyThere = count.alreadyThere;
+    plan.firstToAdd = firstNewLines(text, lines, shown);
+    return plan;
+}
+
+ImportWrite writeImport(const ImportPlan &plan)
+{
+    if (!plan.importable())
+        return {};
+    const QString fileName = listFileName(plan.category);
+    EnsureListFile(fileName);
+    const ListFileWriter writer(fileName);
+    InsertCount count = insertedText(fileName, readFileBytes(fileName), plan.lines(), LineCollator());
+    if (count.added == 0)
+        return {0, count.alreadyThere, {}};
+    writer.replace(count.change.after);
+    return {count.added, count.alreadyThere, std::move(count.change)};
+}
 
 ImportOutcome importRecords(ArtistCategory category, QByteArray bytes, const QString &source)
 {
@@ -97,13 +184,7 @@ ImportOutcome importRecords(ArtistCategory category, QByteArray bytes, const QSt
     std::vector<qsizetype> ends;
     if (std::vector<ImportProblem> problems = readRecords(std::move(bytes), records, ends); !problems.empty())
         return {{}, std::move(problems), 0, 0};
-    std::vector<QByteArrayView> lines;
-    lines.reserve(ends.size());
-    qsizetype start = 0;
-    for (const qsizetype end : ends) {
-        lines.emplace_back(records.constData() + start, end - start);
-        start = end;
-    }
+    const std::vector<QByteArrayView> lines = recordLines(records, ends);
     std::vector<qsizetype>().swap(ends);
     const InsertCount count = insertLines(listFileName(category), lines, LineCollator(), ListTexts::Drop);
     return {{}, {}, count.added, count.alreadyThere};

@@ -3,6 +3,7 @@
 
 #include "ArtistCategory.h"
 #include "ArtistMove.h"
+#include "ImportListDialog.h"
 #include "ListChange.h"
 
 #include <QtCore/QByteArray>
@@ -36,8 +37,8 @@ struct QueryAnswer;
 // result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
 // the Menu key or Shift+F10), editing and removing one record, undo and redo of the window's
 // changes, copying, finding any artist, the timeline, exporting and printing, and each new answer
-// told to a screen reader. Each command is one action, which the menu bar shows too. Every change goes through the lists' locked, atomic writes, then the window shows the
-// same query again; every failure reaches the one error report.
+// told to a screen reader. Each command is one action, which the menu bar shows too. Every change goes through the
+// lists' locked, atomic writes, then the window shows the same query again; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
     Q_OBJECT
@@ -71,8 +72,9 @@ public:
     {
         return m_categoryActions[std::size_t(categoryIndex(category))];
     }
-    // What File ▸ Import List… opens; until one is given the command stays disabled.
-    void setImportOpener(std::function<void()> open);
+    // What File ▸ Import List… asks: the dialog, or for tests what it would have imported.
+    using ImportOpener = std::function<std::optional<ImportedList>(QWidget *parent, ArtistCategory suggested)>;
+    void setImportOpener(ImportOpener open);
     TimelineWindow *timeline() const;
 
     // Runs a print job: the print dialog or the preview. Tests set one that prints at once.
@@ -111,8 +113,7 @@ private:
         Place place;
     };
 
-    QAction *makeAction(Command command, const QString &text, const QKeySequence &key,
-                        void (ArtistActions::*slot)());
+    QAction *makeAction(Command command, const QString &text, const QKeySequence &key, void (ArtistActions::*slot)());
     void createFileActions();
     void createCategoryActions();
     void updateCategoryActions();
@@ -177,7 +178,7 @@ private:
     std::array<QAction *, CommandCount> m_commands{};
     std::array<QAction *, CategoryCount> m_categoryActions{};
     std::array<bool, CategoryCount> m_timelineCategories{true, true, true, true, true, true};
-    std::function<void()> m_openImport;
+    ImportOpener m_openImport;
     PrintRunner m_printRunner;
     bool m_closing = false;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at

@@ -31,24 +31,24 @@ void runPrint(QWidget *parent, const QString &documentName, const PrintJob &job,
 
 void ArtistActions::createFileActions()
 {
-    const auto add = [this](Command command, const QString &text, const QKeySequence &key,
-                            void (ArtistActions::*slot)()) {
-        QAction *action = makeAction(command, text, key, slot);
-        action->setShortcutContext(Qt::WindowShortcut);
-        return action;
-    };
+    const auto add
+        = [this](Command command, const QString &text, const QKeySequence &key, void (ArtistActions::*slot)()) {
+              QAction *action = makeAction(command, text, key, slot);
+              action->setShortcutContext(Qt::WindowShortcut);
+              return action;
+          };
     //: Accelerators distinct within the File menu
-    add(Command::ImportList, tr("&Import List\u2026"), {}, &ArtistActions::importList)->setEnabled(false);
+    add(Command::ImportList, tr("&Import List\u2026"), {}, &ArtistActions::importList);
+    m_openImport = &ImportListDialog::run;
     add(Command::ExportChart, tr("&Export Chart\u2026"), {}, &ArtistActions::exportChart);
     add(Command::Print, tr("&Print\u2026"), QKeySequence::Print, &ArtistActions::print);
     add(Command::PrintPreview, tr("Print Pre&view"), {}, &ArtistActions::printPreview);
     m_printRunner = runPrint;
 }
 
-void ArtistActions::setImportOpener(std::function<void()> open)
+void ArtistActions::setImportOpener(ImportOpener open)
 {
     m_openImport = std::move(open);
-    action(Command::ImportList)->setEnabled(bool(m_openImport));
 }
 
 void ArtistActions::setPrintRunner(PrintRunner run)
@@ -58,8 +58,13 @@ void ArtistActions::setPrintRunner(PrintRunner run)
 
 void ArtistActions::importList()
 {
-    if (m_openImport)
-        m_openImport();
+    // Into the list the user is in, else the first.
+    const std::optional<Pointed> at = pointed();
+    std::optional<ImportedList> imported = m_openImport(dialogParent(), at ? at->category : ArtistCategory::Authors);
+    if (!imported)
+        return;
+    recordChange(imported->undoText, {std::move(imported->change)});
+    afterChange({}, {imported->category});
 }
 
 void ArtistActions::exportChart()
@@ -93,12 +98,13 @@ void ArtistActions::startPrint(bool preview)
         const ChartModel model = m_timeline->view()->model();
         const ChartViewport &viewport = m_timeline->view()->viewport();
         const std::pair<double, double> years{viewport.fromYear, viewport.toYear};
-        m_printRunner(m_timeline, ChartHint::title(model), [model, years](QPagedPaintDevice &device) {
-            return ChartPrint::print(device, model, years);
-        }, preview);
+        m_printRunner(
+            m_timeline, ChartHint::title(model),
+            [model, years](QPagedPaintDevice &device) { return ChartPrint::print(device, model, years); }, preview);
         return;
     }
     const PrintedAnswer printed = printedAnswer(m_window->answer());
-    m_printRunner(m_window->widget(), printed.title,
-                  [printed](QPagedPaintDevice &device) { return AnswerPrint::print(device, printed); }, preview);
+    m_printRunner(
+        m_window->widget(), printed.title,
+        [printed](QPagedPaintDevice &device) { return AnswerPrint::print(device, printed); }, preview);
 }

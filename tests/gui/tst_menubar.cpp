@@ -7,6 +7,7 @@
 #include "ChartModel.h"
 #include "GuiTestSupport.h"
 #include "HandbookWindow.h"
+#include "ListImport.h"
 #include "MainMenuBar.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
@@ -111,7 +112,7 @@ private Q_SLOTS:
     void textKeysStayTheSelectors();
     void printsTheTimelineWhenInFront();
     void viewSwitchesFollowTheTimeline();
-    void importWaitsForItsDialog();
+    void importIsOneUndoStep();
 
 private:
     MainMenuBar *bar() const { return m_window->menuBar(); }
@@ -144,14 +145,14 @@ void TestMenuBar::init()
     m_prints.clear();
     m_questions.clear();
     m_urls.opened.clear();
-    m_window->actions()->setPrintRunner(
-        [this](QWidget *parent, const QString &name, const std::function<bool(QPagedPaintDevice &)> &job, bool preview) {
-            QBuffer pdf;
-            pdf.open(QIODevice::WriteOnly);
-            PageCounter device(&pdf);
-            const bool printed = job(device);
-            m_prints.append({parent, name, preview, printed ? device.pages : 0});
-        });
+    m_window->actions()->setPrintRunner([this](QWidget *parent, const QString &name,
+                                               const std::function<bool(QPagedPaintDevice &)> &job, bool preview) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        PageCounter device(&pdf);
+        const bool printed = job(device);
+        m_prints.append({parent, name, preview, printed ? device.pages : 0});
+    });
     m_window->actions()->setConfirmation([this](const QString &question) {
         m_questions.append(question);
         return true;
@@ -210,13 +211,15 @@ void TestMenuBar::menusInTheDesktopsOrder()
     for (const QAction *menu : bar()->actions())
         titles.append(shownCaption(menu->text()));
     QCOMPARE(titles, (QStringList{"File", "Edit", "View", "Help"}));
-    QCOMPARE(entryTexts(bar()->fileMenu()), (QStringList{"Import List\u2026", "Export Chart\u2026", "Print\u2026",
-                                                         "Print Preview", "Open Lists Folder", "Quit"}));
+    QCOMPARE(entryTexts(bar()->fileMenu()),
+             (QStringList{"Import List\u2026", "Export Chart\u2026", "Print\u2026", "Print Preview",
+                          "Open Lists Folder", "Quit"}));
     QCOMPARE(entryTexts(bar()->editMenu()),
              (QStringList{"Undo", "Redo", "Find Artist\u2026", "Edit Artist\u2026", "Remove Artist\u2026", "Copy",
                           "Copy All Results"}));
-    QCOMPARE(entryTexts(bar()->viewMenu()), (QStringList{"Show Timeline", "Authors", "Poets", "Playwrights",
-                                                         "Musicians", "Painters", "Photographers"}));
+    QCOMPARE(
+        entryTexts(bar()->viewMenu()),
+        (QStringList{"Show Timeline", "Authors", "Poets", "Playwrights", "Musicians", "Painters", "Photographers"}));
     QCOMPARE(entryTexts(bar()->helpMenu()), (QStringList{"Velmora Handbook", "About Velmora"}));
 
     QList<QList<QAction *>> groups{bar()->actions()};
@@ -233,12 +236,16 @@ void TestMenuBar::menusInTheDesktopsOrder()
             taken.insert(key);
         }
     }
-    const QList<std::pair<QString, QKeySequence>> keys{
-        {"Print\u2026", QKeySequence(Qt::CTRL | Qt::Key_P)}, {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"Find Artist\u2026", QKeySequence(Qt::CTRL | Qt::Key_F)}, {"Edit Artist\u2026", QKeySequence(Qt::Key_F2)},
-        {"Remove Artist\u2026", QKeySequence(Qt::Key_Delete)}, {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)}, {"Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        {"Show Timeline", QKeySequence(Qt::CTRL | Qt::Key_T)}, {"Velmora Handbook", QKeySequence(Qt::Key_F1)}};
+    const QList<std::pair<QString, QKeySequence>> keys{{"Print\u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                                       {"Quit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                                                       {"Find Artist\u2026", QKeySequence(Qt::CTRL | Qt::Key_F)},
+                                                       {"Edit Artist\u2026", QKeySequence(Qt::Key_F2)},
+                                                       {"Remove Artist\u2026", QKeySequence(Qt::Key_Delete)},
+                                                       {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                       {"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                                       {"Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                                       {"Show Timeline", QKeySequence(Qt::CTRL | Qt::Key_T)},
+                                                       {"Velmora Handbook", QKeySequence(Qt::Key_F1)}};
     for (const auto &[text, key] : keys) {
         const QAction *action = nullptr;
         for (const QMenu *menu : {bar()->fileMenu(), bar()->editMenu(), bar()->viewMenu(), bar()->helpMenu()})
@@ -284,20 +291,48 @@ void TestMenuBar::itemsRunTheirCommands_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("effect");
-    QTest::newRow("File ▸ Export Chart…") << "File" << "Export Chart\u2026" << "exported";
-    QTest::newRow("File ▸ Print…") << "File" << "Print\u2026" << "printed";
-    QTest::newRow("File ▸ Print Preview") << "File" << "Print Preview" << "previewed";
-    QTest::newRow("File ▸ Open Lists Folder") << "File" << "Open Lists Folder" << "folder";
-    QTest::newRow("File ▸ Quit") << "File" << "Quit" << "closed";
-    QTest::newRow("Edit ▸ Find Artist…") << "Edit" << "Find Artist\u2026" << "find";
-    QTest::newRow("Edit ▸ Edit Artist…") << "Edit" << "Edit Artist\u2026" << "edit dialog";
-    QTest::newRow("Edit ▸ Remove Artist…") << "Edit" << "Remove Artist\u2026" << "removed";
-    QTest::newRow("Edit ▸ Copy") << "Edit" << "Copy" << "copied";
-    QTest::newRow("Edit ▸ Copy All Results") << "Edit" << "Copy All Results" << "copied all";
-    QTest::newRow("View ▸ Show Timeline") << "View" << "Show Timeline" << "timeline";
-    QTest::newRow("View ▸ Poets") << "View" << "Poets" << "poets hidden";
-    QTest::newRow("Help ▸ Velmora Handbook") << "Help" << "Velmora Handbook" << "handbook";
-    QTest::newRow("Help ▸ About Velmora") << "Help" << "About Velmora" << "about";
+    QTest::newRow("File ▸ Export Chart…") << "File"
+                                          << "Export Chart\u2026"
+                                          << "exported";
+    QTest::newRow("File ▸ Print…") << "File"
+                                   << "Print\u2026"
+                                   << "printed";
+    QTest::newRow("File ▸ Print Preview") << "File"
+                                          << "Print Preview"
+                                          << "previewed";
+    QTest::newRow("File ▸ Open Lists Folder") << "File"
+                                              << "Open Lists Folder"
+                                              << "folder";
+    QTest::newRow("File ▸ Quit") << "File"
+                                 << "Quit"
+                                 << "closed";
+    QTest::newRow("Edit ▸ Find Artist…") << "Edit"
+                                         << "Find Artist\u2026"
+                                         << "find";
+    QTest::newRow("Edit ▸ Edit Artist…") << "Edit"
+                                         << "Edit Artist\u2026"
+                                         << "edit dialog";
+    QTest::newRow("Edit ▸ Remove Artist…") << "Edit"
+                                           << "Remove Artist\u2026"
+                                           << "removed";
+    QTest::newRow("Edit ▸ Copy") << "Edit"
+                                 << "Copy"
+                                 << "copied";
+    QTest::newRow("Edit ▸ Copy All Results") << "Edit"
+                                             << "Copy All Results"
+                                             << "copied all";
+    QTest::newRow("View ▸ Show Timeline") << "View"
+                                          << "Show Timeline"
+                                          << "timeline";
+    QTest::newRow("View ▸ Poets") << "View"
+                                  << "Poets"
+                                  << "poets hidden";
+    QTest::newRow("Help ▸ Velmora Handbook") << "Help"
+                                             << "Velmora Handbook"
+                                             << "handbook";
+    QTest::newRow("Help ▸ About Velmora") << "Help"
+                                          << "About Velmora"
+                                          << "about";
 }
 
 void TestMenuBar::itemsRunTheirCommands()
@@ -381,7 +416,7 @@ void TestMenuBar::itemsDisabledWithNothingToActOn_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("enabled"); // of the File and Edit menus
-    const QStringList always{"Find Artist\u2026", "Open Lists Folder", "Quit"};
+    const QStringList always{"Import List\u2026", "Find Artist\u2026", "Open Lists Folder", "Quit"};
     const QStringList answer{"Export Chart\u2026", "Print\u2026", "Print Preview", "Copy All Results"};
     const QStringList record{"Edit Artist\u2026", "Remove Artist\u2026", "Copy"};
     QTest::newRow("nothing shown") << "empty" << always;
@@ -400,8 +435,8 @@ void TestMenuBar::itemsDisabledWithNothingToActOn()
     auto *year = m_window->findChild<QLineEdit *>(QStringLiteral("edtYear"));
     if (state == u"year box" || state == u"no line") {
         yearQuery(QStringLiteral("1800"));
-        QWidget *focus = state == u"year box" ? static_cast<QWidget *>(year)
-                                               : m_window->resultList(ArtistCategory::Playwrights);
+        QWidget *focus
+            = state == u"year box" ? static_cast<QWidget *>(year) : m_window->resultList(ArtistCategory::Playwrights);
         focus->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(focus->hasFocus());
     } else if (state == u"line" || state == u"cleared") {
@@ -465,11 +500,13 @@ void TestMenuBar::contextMenusShowTheSameActions()
         QTest::keyClick(focusResultLine(ArtistCategory::Poets, 1), Qt::Key_Menu);
         QCOMPARE(menu.opened, 1);
     }
-    const QList<QAction *> expected{
-        command(Command::ShowContemporaries), entry(bar()->editMenu(), "Edit Artist\u2026"),
-        entry(bar()->editMenu(), "Remove Artist\u2026"), entry(bar()->editMenu(), "Copy"),
-        entry(bar()->editMenu(), "Copy All Results"), entry(bar()->fileMenu(), "Open Lists Folder"),
-        entry(bar()->viewMenu(), "Show Timeline")};
+    const QList<QAction *> expected{command(Command::ShowContemporaries),
+                                    entry(bar()->editMenu(), "Edit Artist\u2026"),
+                                    entry(bar()->editMenu(), "Remove Artist\u2026"),
+                                    entry(bar()->editMenu(), "Copy"),
+                                    entry(bar()->editMenu(), "Copy All Results"),
+                                    entry(bar()->fileMenu(), "Open Lists Folder"),
+                                    entry(bar()->viewMenu(), "Show Timeline")};
     QCOMPARE(shown, expected);
     for (QAction *action : expected)
         QVERIFY(action && action->parent() == m_window->actions());
@@ -545,8 +582,10 @@ void TestMenuBar::textKeysStayTheSelectors_data()
     QTest::addColumn<int>("modifiers");
     for (const QString box : {"selector", "year box"}) {
         QTest::newRow(qPrintable(box + QStringLiteral(", Delete"))) << box << int(Qt::Key_Delete) << 0;
-        QTest::newRow(qPrintable(box + QStringLiteral(", Ctrl+C"))) << box << int(Qt::Key_C) << int(Qt::ControlModifier);
-        QTest::newRow(qPrintable(box + QStringLiteral(", Ctrl+Z"))) << box << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow(qPrintable(box + QStringLiteral(", Ctrl+C")))
+            << box << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow(qPrintable(box + QStringLiteral(", Ctrl+Z")))
+            << box << int(Qt::Key_Z) << int(Qt::ControlModifier);
     }
 }
 
@@ -641,16 +680,45 @@ void TestMenuBar::viewSwitchesFollowTheTimeline()
 }
 
 // Until the import dialog is given, File ▸ Import List… cannot be picked; then it opens it.
-void TestMenuBar::importWaitsForItsDialog()
+// File ▸ Import List… asks its dialog into the list the user is in, makes what it wrote one step
+// to undo, and shows the same query again with the new rows.
+void TestMenuBar::importIsOneUndoStep()
 {
-    QAction *import = entry(bar()->fileMenu(), QStringLiteral("Import List\u2026"));
-    QVERIFY(import);
-    QVERIFY(!import->isEnabled());
-    int opened = 0;
-    m_window->actions()->setImportOpener([&opened] { ++opened; });
-    QVERIFY(import->isEnabled());
+    QFile poets(listFileName(ArtistCategory::Poets));
+    QVERIFY(poets.open(QIODevice::ReadOnly));
+    const QByteArray before = poets.readAll();
+    poets.close();
+    yearQuery(QStringLiteral("1800"));
+    const int shownBefore = m_window->results(ArtistCategory::Poets)->rowCount();
+    focusResultLine(ArtistCategory::Poets, 0);
+
+    std::optional<ArtistCategory> suggested;
+    qsizetype added = 0;
+    m_window->actions()->setImportOpener([&](QWidget *, ArtistCategory category) -> std::optional<ImportedList> {
+        suggested = category;
+        QFile source(QStringLiteral(VELMORA_TEST_DATA "/import/poets.csv"));
+        if (!source.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const ImportPlan plan = planImport(ArtistCategory::Poets, source.readAll(), source.fileName());
+        if (!plan.importable())
+            return std::nullopt;
+        ImportWrite written = writeImport(plan);
+        added = written.added;
+        return ImportedList{ArtistCategory::Poets, QStringLiteral("Import poets.csv into Poets"), std::move(written.change)};
+    });
     pickByKeyboard(bar()->fileMenu(), QStringLiteral("Import List\u2026"));
-    QCOMPARE(opened, 1);
+    QCOMPARE(suggested, ArtistCategory::Poets);
+    QVERIFY(added > 0);
+    QUndoStack *undo = m_window->actions()->undoStack();
+    QCOMPARE(undo->count(), 1);
+    QCOMPARE(undo->undoText(), QStringLiteral("Import poets.csv into Poets"));
+    QCOMPARE(m_window->answer().kind, QueryKind::Year);
+    QCOMPARE(m_window->results(ArtistCategory::Poets)->rowCount(), shownBefore + int(added));
+
+    command(Command::Undo)->trigger();
+    QVERIFY(poets.open(QIODevice::ReadOnly));
+    QCOMPARE(poets.readAll(), before);
+    QCOMPARE(m_window->results(ArtistCategory::Poets)->rowCount(), shownBefore);
 }
 
 QTEST_MAIN(TestMenuBar)
