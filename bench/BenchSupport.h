@@ -49,6 +49,20 @@ inline double elapsedMs(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The median time of work(run) over the runs, in milliseconds.
+template <typename Work>
+double medianMs(int runs, Work &&work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work(run);
+        times.push_back(elapsedMs(timer));
+    }
+    return median(times);
+}
+
 // Runs a count: fewer as the lists grow, so a big run still ends in minutes.
 inline int runsFor(qint64 lines)
 {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Removing and editing one record of a 100,000-line list, as the window and velmora-cli do:
-// prints remove_ms and edit_ms, medians of several runs.
+// prints remove_ms, edit_ms (the line's replacement alone) and edit_artist_ms (the whole
+// correction: its checks, and the rule that no other line holds the record, read under the
+// lock), medians of several runs.
+#include "ArtistLists.h"
 #include "ListEdit.h"
 
 #include <QtCore/QCoreApplication>
@@ -63,5 +66,9 @@ int main(int argc, char *argv[])
     std::printf("remove_ms: %.1f\n", medianMs(list, [&] { removeRecordLine(ArtistCategory::Painters, middle); }));
     std::printf("edit_ms: %.1f\n",
                 medianMs(list, [&] { replaceRecordLine(ArtistCategory::Painters, middle, edited); }));
+    const TypedRecord corrected{"Artist corrected", "1500", "1560"};
+    std::printf("edit_artist_ms: %.1f\n", medianMs(list, [&] {
+                    editArtist(ArtistCategory::Painters, middle, ArtistCategory::Painters, corrected);
+                }));
     return 0;
 }

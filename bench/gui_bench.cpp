@@ -49,6 +49,30 @@ double medianMs(Work &&work)
     return medianMs([](int) {}, std::forward<Work>(work));
 }
 
+long pageFaults()
+{
+    struct rusage usage
+    {
+    };
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The median count of page faults in work(run), as medianMs() times it: fresh memory costs one
+// every 4 KiB, so a query that writes its answer into the room of the last one has few.
+template <typename Prepare, typename Work>
+double medianFaults(Prepare &&prepare, Work &&work)
+{
+    std::vector<double> faults;
+    for (int run = 0; run < runCount; ++run) {
+        prepare(run);
+        const long before = pageFaults();
+        work(run);
+        faults.push_back(double(pageFaults() - before));
+    }
+    return median(faults);
+}
+
 void typeKey(QWidget *widget, Qt::Key key, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -148,15 +172,18 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     typeKey(musicians, Qt::Key_Home, {});
     print("gui_artist_pick_ms", medianMs(countAnswers, pick));
     std::fprintf(stderr, "(artist pick: %lld hits)\n", static_cast<long long>(hits()));
+    print("gui_artist_pick_page_faults", medianFaults(countAnswers, pick));
 
     auto *year = window.findChild<QLineEdit *>(QStringLiteral("edtYear"));
     auto *button = window.findChild<QPushButton *>(QStringLiteral("btnCheckYear"));
-    print("gui_year_query_ms", medianMs([&](int run) {
-              year->setText(QString::number(1500 + run));
-              button->click();
-              window.repaint();
-          }));
+    const auto yearQuery = [&](int run) {
+        year->setText(QString::number(1500 + run));
+        button->click();
+        window.repaint();
+    };
+    print("gui_year_query_ms", medianMs(yearQuery));
     std::fprintf(stderr, "(year query: %lld hits)\n", static_cast<long long>(hits()));
+    print("gui_year_query_page_faults", medianFaults([](int) {}, yearQuery));
 
     // Typing into an empty selector: a letter completes to the first name it begins and shows that
     // artist's contemporaries (another letter each run, so another artist); a character that

@@ -117,6 +117,15 @@ void clearAll(ResultLists &results)
         list.clear();
 }
 
+// A figure means nothing when a list could not be read.
+void readAll(const QueryAnswer &answer)
+{
+    for (const std::optional<ListFileError> &failure : answer.failures) {
+        if (failure)
+            qFatal("%s", qPrintable(failure->details()));
+    }
+}
+
 // The same queries on this thread alone: the artist's record, then the six lists one after the
 // other. Against the read floor, which is one thread too, this ratio does not depend on whether a
 // second processor is free, so it compares across machines and loads.
@@ -142,10 +151,10 @@ private:
 void queryFigures(int runs)
 {
     ReadFloor floor;
-    ContemporariesQuery query; // held, as the window and the command line hold theirs
+    // Held, as the window holds its own: each answer is written into the room of the last one.
+    ContemporariesQuery query;
     OneThreadQuery single;
-    // Cleared and filled again, as the window writes each answer into the room of the last one.
-    ResultLists results, singleResults;
+    ResultLists singleResults;
     const NameList names = LoadNames(ArtistCategory::Authors);
     const QByteArray artist = names[names.size() / 2].toByteArray();
     std::vector<double> floors, years, artists, singleYears, singleArtists;
@@ -160,26 +169,20 @@ void queryFigures(int runs)
     floor.readAllMs(); // warm-up
     for (int run = 0; run < runs; ++run) {
         floors.push_back(floor.readAllMs());
-        years.push_back(timed([&] {
-            clearAll(results);
-            throwFirstFailure(query.fillAll({Year, Year}, results), results);
-        }));
-        hits = hitCount(results);
+        years.push_back(timed([&] { readAll(query.yearAnswer(Year)); }));
+        hits = hitCount(query.answer().results);
         singleYears.push_back(timed([&] {
             clearAll(singleResults);
             single.fillAll({Year, Year}, singleResults);
         }));
         if (hitCount(singleResults) != hits)
             qFatal("the year query on one thread and on two give different answers");
-        artists.push_back(timed([&] {
-            clearAll(results);
-            throwFirstFailure(query.fillAll(query.artistSpan(ArtistCategory::Authors, artist), results), results);
-        }));
+        artists.push_back(timed([&] { readAll(query.artistAnswer(ArtistCategory::Authors, artist)); }));
         singleArtists.push_back(timed([&] {
             clearAll(singleResults);
             single.fillAll(single.artistSpan(ArtistCategory::Authors, artist), singleResults);
         }));
-        if (hitCount(singleResults) != hitCount(results) || hitCount(results) == 0)
+        if (hitCount(singleResults) != hitCount(query.answer().results) || hitCount(singleResults) == 0)
             qFatal("the artist query on one thread and on two give different answers");
         yearRatios.push_back(years.back() / floors.back());
         artistRatios.push_back(artists.back() / floors.back());
@@ -279,7 +282,7 @@ QString awkScript()
 {
     QString captions;
     for (const ArtistCategory category : AllCategories)
-        captions += QLatin1StringView(categoryInfo(category).caption) + u' ';
+        captions += categoryHeading(category) + u' ';
     return QStringLiteral(
                "function year(s) { return s ~ /^-?[0-9]+$/ ? s + 0 : 0 }\n"
                "BEGIN { y += 0; split(\"%1\", caption, \" \") }\n"

@@ -2,7 +2,6 @@
 # Velmora as an installed desktop program, and its Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 
-set(VELMORA_APP_ID io.github.velmora.Velmora)
 set(desktop ${PROJECT_SOURCE_DIR}/data/desktop)
 set(VELMORA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
@@ -19,10 +18,12 @@ if(CMAKE_OBJCOPY)
 endif()
 # The menu entry starts Velmora in the user's data folder, seeded with the sample lists.
 install(PROGRAMS ${desktop}/velmora-launcher DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop}/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${desktop}/${VELMORA_APP_ID}.metainfo.xml ${PROJECT_BINARY_DIR}/${VELMORA_APP_ID}.metainfo.xml @ONLY)
+# The menu entry and the metainfo are named by the application id (cmake/Identity.cmake).
+configure_file(${desktop}/velmora.desktop.in ${PROJECT_BINARY_DIR}/${VELMORA_APP_ID}.desktop @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${desktop}/velmora.metainfo.xml.in ${PROJECT_BINARY_DIR}/${VELMORA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${VELMORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
+foreach(size IN LISTS VELMORA_ICON_SIZES)
     install(FILES ${PROJECT_SOURCE_DIR}/src/ui/pictures/velmora-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${VELMORA_APP_ID}.png)
@@ -57,6 +58,13 @@ endforeach()
 # its version has no Debian revision and its Debian changelog is changelog.gz.
 velmora_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog)
 add_custom_target(velmora_compressed_docs ALL DEPENDS ${compressed})
+
+# The handbook as web pages, the same the window shows: the pages in handbook/, the pictures
+# they link beside that folder, as in the source tree's docs/.
+file(GLOB handbook_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/handbook/*.html)
+file(GLOB handbook_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${handbook_pages} DESTINATION ${VELMORA_DOCDIR}/handbook)
+install(FILES ${handbook_pictures} DESTINATION ${VELMORA_DOCDIR})
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
 # Debian's layout: the copyright and changelog beside each other, and lintian's overrides.

@@ -4,7 +4,7 @@
 #include "LockWaitDialog.h"
 #include "Translations.h"
 #include "VelmoraApplication.h"
-#include "VelmoraBuildSettings.h"
+#include "VelmoraIdentity.h"
 #include "VelmoraMainForm.h"
 
 #include <QtCore/QCommandLineParser>

@@ -12,6 +12,15 @@ import zlib
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'src', 'ui', 'pictures')
 
+
+def icon_sizes():
+    """The icon's sizes, as the build installs them: VELMORA_ICON_SIZES in cmake/Identity.cmake."""
+    with open(os.path.join(os.path.dirname(__file__), '..', 'cmake', 'Identity.cmake')) as f:
+        for line in f:
+            if line.startswith('set(VELMORA_ICON_SIZES '):
+                return [int(word) for word in line.rstrip().rstrip(')').split()[1:]]
+    raise SystemExit('cmake/Identity.cmake sets no VELMORA_ICON_SIZES')
+
 # The 16 colours of the classic palette.
 VGA = {
     'k': (0, 0, 0), 'm': (128, 0, 0), 'g': (0, 128, 0), 'o': (128, 128, 0),
@@ -201,5 +210,5 @@ if __name__ == '__main__':
     write_xpm('show-year', SHOW_YEAR)
     write_xpm('jewel', jewel())
     write_xpm('pencil', pencil())
-    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+    for size in icon_sizes():
         draw_icon(size)

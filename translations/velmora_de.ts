@@ -58,6 +58,14 @@
     </message>
 </context>
 <context>
+    <name>AnswerPrint</name>
+    <message>
+        <source>None</source>
+        <extracomment>Under a category&apos;s heading in a printed answer that has none of its artists</extracomment>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>ArtistActions</name>
     <message>
         <source>%1 (%2–%3)</source>
@@ -66,34 +74,6 @@
     <message>
         <source>Remove Artist</source>
         <translation>Künstler entfernen</translation>
-    </message>
-    <message>
-        <source>Show Contemporaries</source>
-        <translation>Zeitgenossen zeigen</translation>
-    </message>
-    <message>
-        <source>Edit Artist…</source>
-        <translation>Künstler bearbeiten…</translation>
-    </message>
-    <message>
-        <source>Remove Artist…</source>
-        <translation>Künstler entfernen…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy All Results</source>
-        <translation>Alle Ergebnisse kopieren</translation>
-    </message>
-    <message>
-        <source>Open Lists Folder</source>
-        <translation>Ordner der Listen öffnen</translation>
-    </message>
-    <message>
-        <source>Find Artist…</source>
-        <translation>Künstler suchen…</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -116,8 +96,89 @@
         <translation>%1 entfernen</translation>
     </message>
     <message>
-        <source>Show Timeline</source>
-        <translation>Zeitleiste zeigen</translation>
+        <source>&amp;Show Contemporaries</source>
+        <extracomment>Accelerators distinct within the Edit menu and the context menus</extracomment>
+        <translation>&amp;Zeitgenossen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Artist…</source>
+        <translation>Künstler &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Artist…</source>
+        <translation>Künstler ent&amp;fernen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All Results</source>
+        <translation>Alle &amp;Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lists Folder</source>
+        <translation>&amp;Ordner der Listen öffnen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Timeline</source>
+        <translation>Zeit&amp;leiste zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Artist…</source>
+        <translation>Künstler &amp;suchen…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Edit menu&apos;s undo, followed by what it undoes</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>The Edit menu&apos;s redo, followed by what it redoes</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Authors</source>
+        <extracomment>View&apos;s switches of the categories the timeline shows; accelerators distinct within View</extracomment>
+        <translation>&amp;Autoren</translation>
+    </message>
+    <message>
+        <source>P&amp;oets</source>
+        <translation>&amp;Dichter</translation>
+    </message>
+    <message>
+        <source>P&amp;laywrights</source>
+        <translation>D&amp;ramatiker</translation>
+    </message>
+    <message>
+        <source>&amp;Musicians</source>
+        <translation>&amp;Musiker</translation>
+    </message>
+    <message>
+        <source>Pa&amp;inters</source>
+        <translation>Mal&amp;er</translation>
+    </message>
+    <message>
+        <source>P&amp;hotographers</source>
+        <translation>&amp;Fotografen</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <extracomment>Accelerators distinct within the File menu</extracomment>
+        <translation>&amp;Liste importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>Diagramm &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
     </message>
 </context>
 <context>
@@ -205,6 +266,22 @@
         <source>The width must be from %1 to %2 pixels</source>
         <translation>Die Breite muss %1 bis %2 Pixel betragen</translation>
     </message>
+    <message>
+        <source>contemporaries-of-%1</source>
+        <translation>zeitgenossen-von-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-minus-%1</source>
+        <translation>kuenstler-lebend-im-jahr-minus-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-%1</source>
+        <translation>kuenstler-lebend-im-jahr-%1</translation>
+    </message>
+    <message>
+        <source>timeline</source>
+        <translation>zeitleiste</translation>
+    </message>
 </context>
 <context>
     <name>ChartHint</name>
@@ -278,6 +355,14 @@
     </message>
 </context>
 <context>
+    <name>ChartPrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the foot of a printed page</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>EditArtistForm</name>
     <message>
         <source>Edit Artist</source>
@@ -298,10 +383,6 @@
     <message>
         <source>Year of &amp;Death</source>
         <translation>&amp;Todesjahr</translation>
-    </message>
-    <message>
-        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
-        <translation>Das Todesjahr (%1) liegt vor dem Geburtsjahr (%2).</translation>
     </message>
 </context>
 <context>
@@ -333,6 +414,115 @@
     <message>
         <source>Reading the lists…</source>
         <translation>Die Listen werden gelesen…</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Velmora Handbook</source>
+        <extracomment>The window&apos;s title; the handbook&apos;s page has the same title</extracomment>
+        <translation>Velmora-Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Search the handbook</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>Ü&amp;ber Velmora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>What a screen reader calls the list of the chapters beside the text</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <extracomment>What a screen reader calls the handbook&apos;s text</extracomment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Beside the search box: which hit is shown (%1) of how many there are (%2)</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportListDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows:</source>
+        <translation>&amp;Abgelehnte Zeilen:</translation>
+    </message>
+    <message>
+        <source>First rows to &amp;add:</source>
+        <translation>Erste hin&amp;zuzufügende Zeilen:</translation>
+    </message>
+    <message>
+        <source>CSV and TSV files (*.csv *.tsv *.tab *.txt)</source>
+        <translation>CSV- und TSV-Dateien (*.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a CSV or TSV file with a name, a birth year and a death year in each row.</source>
+        <translation>Wählen Sie eine CSV- oder TSV-Datei mit einem Namen, einem Geburtsjahr und einem Todesjahr in jeder Zeile.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A refused row of the imported file: its line number and why, as the command line says it</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rows to add to %1: %2; already there: %3.</source>
+        <extracomment>%1 is the list file, as in &quot;Poets.txt&quot;</extracomment>
+        <translation>Zeilen, die zu %1 hinzukommen: %2; schon vorhanden: %3.</translation>
+    </message>
+    <message>
+        <source>Rows refused: %1. Nothing can be imported until they are corrected.</source>
+        <translation>Abgelehnte Zeilen: %1. Es kann nichts importiert werden, bis sie berichtigt sind.</translation>
+    </message>
+    <message>
+        <source>Every row is in the list already: there is nothing to import.</source>
+        <translation>Jede Zeile ist schon in der Liste: Es gibt nichts zu importieren.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2</source>
+        <extracomment>The step to undo: the imported file and the category</extracomment>
+        <translation>%1 in %2 importieren</translation>
     </message>
 </context>
 <context>
@@ -381,6 +571,31 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu titles: accelerators distinct within the menu bar</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Shown in the Timeline</source>
+        <extracomment>Above View&apos;s category switches, which say what the timeline shows</extracomment>
+        <translation>In der Zeitleiste gezeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -389,6 +604,18 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>The printer could not be used</source>
+        <translation>Der Drucker konnte nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;The printer could not be used&quot;</extracomment>
+        <translation>Drucken fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -559,6 +786,18 @@
         <source>Year query</source>
         <translation>Abfrage nach Jahr</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Velmora &amp;Handbook</source>
+        <translation>Velmora-&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>&amp;Über Velmora</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -602,16 +841,24 @@
         <translation>Zeitleiste – %1</translation>
     </message>
     <message>
-        <source>timeline.png</source>
-        <translation>zeitleiste.png</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Gespeichert: %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>Künstler</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Fenster &amp;schließen</translation>
     </message>
 </context>
 <context>
@@ -695,10 +942,6 @@
         <translation>Das Todesjahr muss eine ganze Zahl sein, etwa 1750 oder -740.</translation>
     </message>
     <message>
-        <source>The Year of Death cannot be before the Year of Birth.</source>
-        <translation>Das Todesjahr kann nicht vor dem Geburtsjahr liegen.</translation>
-    </message>
-    <message>
         <source>Record for %1 successfully inserted</source>
         <translation>Eintrag für %1 erfolgreich eingefügt</translation>
     </message>
@@ -713,6 +956,20 @@
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
         <translation>In die Datei „%1“ kann nicht eingefügt werden: Sie enthält ein NUL-Byte, und alles danach ginge verloren. Entfernen Sie dieses Byte zuerst mit einem Texteditor</translation>
+    </message>
+    <message>
+        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
+        <translation>Das Todesjahr (%1) liegt vor dem Geburtsjahr (%2).</translation>
+    </message>
+    <message>
+        <source>Record for %1 already in %2 as %3; nothing changed</source>
+        <extracomment>A correction refused: %3 is the other record, as &quot;Name 1685-1750&quot;</extracomment>
+        <translation>Eintrag für %1 steht schon in %2 als %3; nichts geändert</translation>
+    </message>
+    <message>
+        <source>expected a name, a birth year and a death year</source>
+        <extracomment>A row of an imported table with fewer than three columns</extracomment>
+        <translation>Name, Geburtsjahr und Todesjahr erwartet</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,14 @@
     </message>
 </context>
 <context>
+    <name>AnswerPrint</name>
+    <message>
+        <source>None</source>
+        <extracomment>Under a category&apos;s heading in a printed answer that has none of its artists</extracomment>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>ArtistActions</name>
     <message>
         <source>%1 (%2–%3)</source>
@@ -66,34 +74,6 @@
     <message>
         <source>Remove Artist</source>
         <translation>Supprimer l’artiste</translation>
-    </message>
-    <message>
-        <source>Show Contemporaries</source>
-        <translation>Afficher les contemporains</translation>
-    </message>
-    <message>
-        <source>Edit Artist…</source>
-        <translation>Modifier l’artiste…</translation>
-    </message>
-    <message>
-        <source>Remove Artist…</source>
-        <translation>Supprimer l’artiste…</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Copy All Results</source>
-        <translation>Copier tous les résultats</translation>
-    </message>
-    <message>
-        <source>Open Lists Folder</source>
-        <translation>Ouvrir le dossier des listes</translation>
-    </message>
-    <message>
-        <source>Find Artist…</source>
-        <translation>Rechercher un artiste…</translation>
     </message>
     <message>
         <source>Undone: %1</source>
@@ -116,8 +96,89 @@
         <translation>Supprimer %1</translation>
     </message>
     <message>
-        <source>Show Timeline</source>
-        <translation>Afficher la chronologie</translation>
+        <source>&amp;Show Contemporaries</source>
+        <extracomment>Accelerators distinct within the Edit menu and the context menus</extracomment>
+        <translation>Af&amp;ficher les contemporains</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Artist…</source>
+        <translation>&amp;Modifier l’artiste…</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Artist…</source>
+        <translation>&amp;Supprimer l’artiste…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All Results</source>
+        <translation>Copier &amp;tous les résultats</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lists Folder</source>
+        <translation>&amp;Ouvrir le dossier des listes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Timeline</source>
+        <translation>Afficher la c&amp;hronologie</translation>
+    </message>
+    <message>
+        <source>&amp;Find Artist…</source>
+        <translation>&amp;Rechercher un artiste…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Edit menu&apos;s undo, followed by what it undoes</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <extracomment>The Edit menu&apos;s redo, followed by what it redoes</extracomment>
+        <translation>Re&amp;faire</translation>
+    </message>
+    <message>
+        <source>&amp;Authors</source>
+        <extracomment>View&apos;s switches of the categories the timeline shows; accelerators distinct within View</extracomment>
+        <translation>&amp;Écrivains</translation>
+    </message>
+    <message>
+        <source>P&amp;oets</source>
+        <translation>&amp;Poètes</translation>
+    </message>
+    <message>
+        <source>P&amp;laywrights</source>
+        <translation>&amp;Dramaturges</translation>
+    </message>
+    <message>
+        <source>&amp;Musicians</source>
+        <translation>&amp;Musiciens</translation>
+    </message>
+    <message>
+        <source>Pa&amp;inters</source>
+        <translation>P&amp;eintres</translation>
+    </message>
+    <message>
+        <source>P&amp;hotographers</source>
+        <translation>Ph&amp;otographes</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <extracomment>Accelerators distinct within the File menu</extracomment>
+        <translation>&amp;Importer une liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Chart…</source>
+        <translation>&amp;Exporter le graphique…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
 </context>
 <context>
@@ -205,6 +266,22 @@
         <source>The width must be from %1 to %2 pixels</source>
         <translation>La largeur doit être comprise entre %1 et %2 pixels</translation>
     </message>
+    <message>
+        <source>contemporaries-of-%1</source>
+        <translation>contemporains-de-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-minus-%1</source>
+        <translation>artistes-vivants-en-moins-%1</translation>
+    </message>
+    <message>
+        <source>artists-alive-in-%1</source>
+        <translation>artistes-vivants-en-%1</translation>
+    </message>
+    <message>
+        <source>timeline</source>
+        <translation>frise-chronologique</translation>
+    </message>
 </context>
 <context>
     <name>ChartHint</name>
@@ -278,6 +355,14 @@
     </message>
 </context>
 <context>
+    <name>ChartPrint</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the foot of a printed page</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>EditArtistForm</name>
     <message>
         <source>Edit Artist</source>
@@ -298,10 +383,6 @@
     <message>
         <source>Year of &amp;Death</source>
         <translation>Année de &amp;décès</translation>
-    </message>
-    <message>
-        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
-        <translation>L’année de décès (%1) précède l’année de naissance (%2).</translation>
     </message>
 </context>
 <context>
@@ -333,6 +414,115 @@
     <message>
         <source>Reading the lists…</source>
         <translation>Lecture des listes…</translation>
+    </message>
+</context>
+<context>
+    <name>HandbookWindow</name>
+    <message>
+        <source>Velmora Handbook</source>
+        <extracomment>The window&apos;s title; the handbook&apos;s page has the same title</extracomment>
+        <translation>Manuel de Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search the handbook</source>
+        <translation>Rechercher dans le manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>À &amp;propos de Velmora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>What a screen reader calls the list of the chapters beside the text</extracomment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <extracomment>What a screen reader calls the handbook&apos;s text</extracomment>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Beside the search box: which hit is shown (%1) of how many there are (%2)</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportListDialog</name>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Import List</source>
+        <translation>Importer une liste</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Catégorie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows:</source>
+        <translation>&amp;Lignes refusées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First rows to &amp;add:</source>
+        <translation>Premières lignes à &amp;ajouter&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CSV and TSV files (*.csv *.tsv *.tab *.txt)</source>
+        <translation>Fichiers CSV et TSV (*.csv *.tsv *.tab *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a CSV or TSV file with a name, a birth year and a death year in each row.</source>
+        <translation>Choisissez un fichier CSV ou TSV avec un nom, une année de naissance et une année de décès sur chaque ligne.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A refused row of the imported file: its line number and why, as the command line says it</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rows to add to %1: %2; already there: %3.</source>
+        <extracomment>%1 is the list file, as in &quot;Poets.txt&quot;</extracomment>
+        <translation>Lignes à ajouter à %1&#xa0;: %2&#xa0;; déjà présentes&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Rows refused: %1. Nothing can be imported until they are corrected.</source>
+        <translation>Lignes refusées&#xa0;: %1. Rien ne peut être importé avant qu’elles soient corrigées.</translation>
+    </message>
+    <message>
+        <source>Every row is in the list already: there is nothing to import.</source>
+        <translation>Chaque ligne est déjà dans la liste&#xa0;: il n’y a rien à importer.</translation>
+    </message>
+    <message>
+        <source>Import %1 into %2</source>
+        <extracomment>The step to undo: the imported file and the category</extracomment>
+        <translation>Importer %1 dans %2</translation>
     </message>
 </context>
 <context>
@@ -381,6 +571,31 @@
     </message>
 </context>
 <context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu titles: accelerators distinct within the menu bar</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Shown in the Timeline</source>
+        <extracomment>Above View&apos;s category switches, which say what the timeline shows</extracomment>
+        <translation>Affichés dans la chronologie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Information</source>
@@ -389,6 +604,18 @@
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialogs</name>
+    <message>
+        <source>The printer could not be used</source>
+        <translation>L’imprimante n’a pas pu être utilisée</translation>
+    </message>
+    <message>
+        <source>Printing failed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;The printer could not be used&quot;</extracomment>
+        <translation>Échec de l’impression&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -559,6 +786,18 @@
         <source>Year query</source>
         <translation>Recherche par année</translation>
     </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Velmora &amp;Handbook</source>
+        <translation>&amp;Manuel de Velmora</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>À &amp;propos de Velmora</translation>
+    </message>
 </context>
 <context>
     <name>TimelineView</name>
@@ -602,16 +841,24 @@
         <translation>Chronologie – %1</translation>
     </message>
     <message>
-        <source>timeline.png</source>
-        <translation>chronologie.png</translation>
-    </message>
-    <message>
         <source>Saved %1</source>
         <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
         <translation>Non enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Artists</source>
+        <translation>Artistes</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fermer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -695,10 +942,6 @@
         <translation>L’année de décès doit être un nombre entier, comme 1750 ou -740.</translation>
     </message>
     <message>
-        <source>The Year of Death cannot be before the Year of Birth.</source>
-        <translation>L’année de décès ne peut pas précéder l’année de naissance.</translation>
-    </message>
-    <message>
         <source>Record for %1 successfully inserted</source>
         <translation>Fiche de %1 insérée avec succès</translation>
     </message>
@@ -713,6 +956,20 @@
     <message>
         <source>Cannot insert into file &quot;%1&quot;: it holds a NUL byte, and everything after it would be lost. Remove that byte with a text editor first</source>
         <translation>Impossible d’insérer dans le fichier «&#xa0;%1&#xa0;»&#xa0;: il contient un octet NUL, et tout ce qui suit serait perdu. Retirez d’abord cet octet avec un éditeur de texte</translation>
+    </message>
+    <message>
+        <source>The Year of Death (%1) is before the Year of Birth (%2).</source>
+        <translation>L’année de décès (%1) précède l’année de naissance (%2).</translation>
+    </message>
+    <message>
+        <source>Record for %1 already in %2 as %3; nothing changed</source>
+        <extracomment>A correction refused: %3 is the other record, as &quot;Name 1685-1750&quot;</extracomment>
+        <translation>La fiche de %1 est déjà dans %2 comme %3&#xa0;; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <source>expected a name, a birth year and a death year</source>
+        <extracomment>A row of an imported table with fewer than three columns</extracomment>
+        <translation>nom, année de naissance et année de décès attendus</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartHint.h"
 
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
 #include "ListEncoding.h"
 #include "RecordFormat.h"
 
@@ -78,7 +78,7 @@ QString hint(const ChartModel &model, const ChartRow &row, std::optional<qint64>
     QStringList lines{row.name, categoryTypeWord(row.category) + QStringLiteral(", ") + yearsText(model.line(row))};
     if (row.birth && row.death && *row.birth > *row.death)
         lines.append(Text::tr("The birth year is after the death year"));
-    if (model.answer().query == TimelineQuery::Artist)
+    if (model.answer().kind == QueryKind::Artist)
         lines.append(sharedYearsText(model, row, rowIndex));
     if (cursorYear)
         lines.append(ageText(row, *cursorYear));
@@ -87,15 +87,15 @@ QString hint(const ChartModel &model, const ChartRow &row, std::optional<qint64>
 
 QString title(const ChartModel &model)
 {
-    const TimelineAnswer &answer = model.answer();
-    switch (answer.query) {
-    case TimelineQuery::Artist:
+    const QueryAnswer &answer = model.answer();
+    switch (answer.kind) {
+    case QueryKind::Artist:
         return Text::tr("Contemporaries of %1 (%2), %3")
             .arg(decodeListTextPrefix(answer.artist.name(), MaxNameBytes), yearsText(answer.artist),
                  categoryTypeWord(answer.artistCategory));
-    case TimelineQuery::Year:
+    case QueryKind::Year:
         return Text::tr("Artists alive in %1").arg(answer.span.toYear);
-    case TimelineQuery::None:
+    case QueryKind::None:
         break;
     }
     return noQueryText();

@@ -41,11 +41,11 @@ ChartLayout::ChartLayout(const ChartModel &model, const ChartViewport &viewport,
         return;
     placeTicks();
     m_spanYears = model.queryYears();
-    if (model.answer().query == TimelineQuery::Artist && m_spanYears.valid) {
+    if (model.answer().kind == QueryKind::Artist && m_spanYears.valid) {
         const qreal left = xOf(double(m_spanYears.first));
         const qreal right = xOf(double(m_spanYears.last) + 1);
         m_spanRect = QRectF(left, m_plotRect.top(), right - left, m_plotRect.height());
-    } else if (model.answer().query == TimelineQuery::Year) {
+    } else if (model.answer().kind == QueryKind::Year) {
         m_yearLineX = xOf(model.answer().span.toYear + 0.5);
     }
     m_density = viewport.rowPitch < DensityBelowPitch;

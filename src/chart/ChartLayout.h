@@ -3,6 +3,7 @@
 
 #include "ChartAxis.h"
 #include "ChartModel.h"
+#include "ChartPalette.h"
 #include "ChartViewport.h"
 
 #include <QtCore/QList>
@@ -49,6 +50,7 @@ struct ChartOptions
     bool title = false; // exported pictures carry the query as a title
     QFont font;
     TextWidth textWidth; // from the font when empty
+    ChartScheme scheme = ChartScheme::Light;
 };
 
 class ChartLayout final

@@ -48,7 +48,7 @@ bool isAliveIn(const ChartRow &row, qint64 year)
     return row.birth && row.death && *row.birth <= year && year <= *row.death;
 }
 
-ChartModel::ChartModel(TimelineAnswer answer)
+ChartModel::ChartModel(QueryAnswer answer)
     : m_answer(std::move(answer))
 {
     buildRows();
@@ -78,7 +78,7 @@ void ChartModel::buildRows()
             return yearA < yearB;
         return a.name < b.name;
     });
-    if (m_answer.query != TimelineQuery::Artist)
+    if (m_answer.kind != QueryKind::Artist)
         return;
     // The last of equal records, as the lookup takes the last line of a name.
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -119,9 +119,9 @@ int ChartModel::aliveIn(qint64 year) const
 
 RowYears ChartModel::queryYears() const
 {
-    if (m_answer.query == TimelineQuery::Year)
+    if (m_answer.kind == QueryKind::Year)
         return {m_answer.span.toYear, m_answer.span.toYear, false, false, true};
-    if (m_answer.query != TimelineQuery::Artist)
+    if (m_answer.kind != QueryKind::Artist)
         return {};
     ChartRow artist;
     artist.birth = parseYear(m_answer.artist.birth());

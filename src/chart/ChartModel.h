@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtCore/QString>
 
@@ -42,10 +42,10 @@ class ChartModel final
 {
 public:
     ChartModel() = default;
-    explicit ChartModel(TimelineAnswer answer);
+    explicit ChartModel(QueryAnswer answer);
 
-    const TimelineAnswer &answer() const { return m_answer; }
-    bool hasQuery() const { return m_answer.query != TimelineQuery::None; }
+    const QueryAnswer &answer() const { return m_answer; }
+    bool hasQuery() const { return m_answer.kind != QueryKind::None; }
     const ResultLine &line(const ChartRow &row) const;
 
     const std::vector<ChartRow> &rows() const { return m_rows; }
@@ -74,7 +74,7 @@ private:
     void buildRows();
     void updateShown();
 
-    TimelineAnswer m_answer;
+    QueryAnswer m_answer;
     std::vector<ChartRow> m_rows;
     std::vector<int> m_shown;
     std::array<bool, CategoryCount> m_enabled{true, true, true, true, true, true};

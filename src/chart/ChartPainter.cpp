@@ -20,6 +20,7 @@ namespace {
 constexpr qreal EmphasisPen = 2;
 constexpr qreal YearLinePen = 2;
 constexpr qreal LabelPad = 3;
+constexpr qreal NamePlatePad = 2;
 constexpr int FadedAlpha = 0;
 
 QColor faded(QColor colour)
@@ -47,7 +48,8 @@ void paintLegend(QPainter &painter, const ChartLayout &layout)
         painter.setPen(colour.darker());
         painter.setBrush(entry.enabled ? QBrush(colour) : QBrush(Qt::NoBrush));
         painter.drawRect(entry.swatch);
-        painter.setPen(entry.enabled ? ChartPalette::text() : ChartPalette::mutedText());
+        painter.setPen(entry.enabled ? ChartPalette::text(layout.options().scheme)
+                                     : ChartPalette::mutedText(layout.options().scheme));
         QRectF text = entry.rect;
         text.setLeft(entry.swatch.right() + LabelPad + 1);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, entry.text);
@@ -62,10 +64,10 @@ void paintAxis(QPainter &painter, const ChartLayout &layout, const QList<QRectF>
     for (const AxisTick &tick : layout.ticks()) {
         const qreal x = layout.xOf(double(tick.year));
         if (tick.major) {
-            painter.setPen(ChartPalette::grid());
+            painter.setPen(ChartPalette::grid(layout.options().scheme));
             painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         }
-        painter.setPen(ChartPalette::mutedText());
+        painter.setPen(ChartPalette::mutedText(layout.options().scheme));
         const qreal length = tick.major ? TickLength : TickLength / 2;
         painter.drawLine(QPointF(x, axis.bottom() - length), QPointF(x, axis.bottom()));
         if (tick.label.isEmpty())
@@ -80,7 +82,8 @@ void paintSpan(QPainter &painter, const ChartLayout &layout)
 {
     if (const std::optional<QRectF> span = layout.spanRect()) {
         const RowYears years = layout.spanYears();
-        painter.fillRect(*span, barBrush(*span, ChartPalette::span(), years.fadedStart, years.fadedEnd));
+        painter.fillRect(
+            *span, barBrush(*span, ChartPalette::span(layout.options().scheme), years.fadedStart, years.fadedEnd));
     }
 }
 
@@ -89,7 +92,8 @@ void paintBars(QPainter &painter, const ChartLayout &layout)
     for (const BarPlace &place : layout.bars()) {
         if (place.bar.width() <= 0)
             continue;
-        painter.setPen(place.emphasised ? QPen(ChartPalette::emphasis(), EmphasisPen) : QPen(Qt::NoPen));
+        painter.setPen(place.emphasised ? QPen(ChartPalette::emphasis(layout.options().scheme), EmphasisPen)
+                                        : QPen(Qt::NoPen));
         painter.setBrush(barBrush(place.bar, place.colour, place.fadedStart, place.fadedEnd));
         painter.drawRect(place.bar);
     }
@@ -101,11 +105,22 @@ void paintNames(QPainter &painter, const ChartLayout &layout)
     for (const BarPlace &place : layout.bars()) {
         if (place.namePlace == NamePlace::None || place.shownName.isEmpty())
             continue;
-        painter.setFont(place.emphasised ? bold : layout.options().font);
-        if (place.namePlace == NamePlace::Inside && !place.fadedStart && !place.fadedEnd)
+        const QFont &font = place.emphasised ? bold : layout.options().font;
+        painter.setFont(font);
+        const bool inside = place.namePlace == NamePlace::Inside;
+        if (inside && !place.fadedStart && !place.fadedEnd) {
             painter.setPen(ChartPalette::textOn(place.colour));
-        else
-            painter.setPen(place.namePlace == NamePlace::Alone ? ChartPalette::mutedText() : ChartPalette::text());
+        } else {
+            if (inside) {
+                // A fading fill has no one colour a name reads on: the name gets the background's.
+                const qreal width = QFontMetricsF(font).horizontalAdvance(place.shownName) + 2 * NamePlatePad;
+                const QRectF plate(place.nameRect.left() - NamePlatePad, place.nameRect.top(), width,
+                                   place.nameRect.height());
+                painter.fillRect(plate & place.bar, ChartPalette::background(layout.options().scheme));
+            }
+            painter.setPen(place.namePlace == NamePlace::Alone ? ChartPalette::mutedText(layout.options().scheme)
+                                                               : ChartPalette::text(layout.options().scheme));
+        }
         painter.drawText(place.nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, place.shownName);
     }
 }
@@ -151,9 +166,9 @@ LineLabel cursorLineLabel(const ChartLayout &layout, const ChartDecorations &dec
     return {text, lineLabelRect(layout, layout.xOf(double(year) + 0.5), text, false)};
 }
 
-void paintLabel(QPainter &painter, const QRectF &box, const QString &text)
+void paintLabel(QPainter &painter, const ChartLayout &layout, const QRectF &box, const QString &text)
 {
-    painter.setBrush(ChartPalette::background());
+    painter.setBrush(ChartPalette::background(layout.options().scheme));
     painter.drawRect(box);
     painter.drawText(box, Qt::AlignCenter, text);
 }
@@ -163,17 +178,17 @@ void paintLines(QPainter &painter, const ChartLayout &layout, const ChartDecorat
 {
     const QRectF plot = layout.plotRect();
     if (const std::optional<double> x = layout.yearLineX()) {
-        painter.setPen(QPen(ChartPalette::yearLine(), YearLinePen));
+        painter.setPen(QPen(ChartPalette::yearLine(layout.options().scheme), YearLinePen));
         painter.drawLine(QPointF(*x, plot.top()), QPointF(*x, plot.bottom()));
     }
     if (decorations.cursorYear) {
         const qreal x = layout.xOf(double(*decorations.cursorYear) + 0.5);
-        painter.setPen(QPen(ChartPalette::cursor(), 1, Qt::DashLine));
+        painter.setPen(QPen(ChartPalette::cursor(layout.options().scheme), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
     if (decorations.selectedShownIndex >= 0) {
         const qreal top = layout.rowTop(decorations.selectedShownIndex);
-        painter.setPen(QPen(ChartPalette::cursor(), 1, Qt::DotLine));
+        painter.setPen(QPen(ChartPalette::cursor(layout.options().scheme), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(plot.left(), top, plot.width(), layout.viewport().rowPitch));
     }
@@ -185,12 +200,12 @@ void paintLineLabels(QPainter &painter, const ChartLayout &layout, const LineLab
 {
     painter.setFont(layout.options().font);
     if (!yearLabel.text.isEmpty()) {
-        painter.setPen(ChartPalette::yearLine());
-        paintLabel(painter, yearLabel.box, yearLabel.text);
+        painter.setPen(ChartPalette::yearLine(layout.options().scheme));
+        paintLabel(painter, layout, yearLabel.box, yearLabel.text);
     }
     if (!cursorLabel.text.isEmpty()) {
-        painter.setPen(ChartPalette::cursor());
-        paintLabel(painter, cursorLabel.box, cursorLabel.text);
+        painter.setPen(ChartPalette::cursor(layout.options().scheme));
+        paintLabel(painter, layout, cursorLabel.box, cursorLabel.text);
     }
 }
 
@@ -199,7 +214,7 @@ void paintTitle(QPainter &painter, const ChartLayout &layout)
     QFont font = layout.boldFont();
     font.setPixelSize(TitlePixelSize);
     painter.setFont(font);
-    painter.setPen(ChartPalette::text());
+    painter.setPen(ChartPalette::text(layout.options().scheme));
     const QString text = QFontMetricsF(font).elidedText(layout.title(), Qt::ElideRight, layout.titleRect().width());
     painter.drawText(layout.titleRect(), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
@@ -210,10 +225,10 @@ void paintChart(QPainter &painter, const ChartLayout &layout, const ChartDecorat
 {
     painter.save();
     const QRectF whole(QPointF(0, 0), layout.size());
-    painter.fillRect(whole, ChartPalette::background());
+    painter.fillRect(whole, ChartPalette::background(layout.options().scheme));
     if (!layout.model().hasQuery()) {
         painter.setFont(layout.options().font);
-        painter.setPen(ChartPalette::mutedText());
+        painter.setPen(ChartPalette::mutedText(layout.options().scheme));
         painter.drawText(whole, Qt::AlignCenter | Qt::TextWordWrap, ChartHint::shownText(ChartHint::noQueryText()));
         painter.restore();
         return;

@@ -4,15 +4,11 @@
 #include "CloseNames.h"
 #include "Command.h"
 #include "Console.h"
-#include "FileBuffer.h"
 #include "ListEncoding.h"
 #include "ListFileError.h"
-#include "ListReader.h"
-#include "ListStream.h"
 #include "NameFolder.h"
-#include "NameMatching.h"
 #include "RecordFormat.h"
-#include "RecordScanner.h"
+#include "RecordLookup.h"
 
 #include <QtCore/QFileInfo>
 
@@ -74,14 +70,10 @@ bool bareNameFoldsTo(QByteArrayView name, QByteArrayView key, NameFolder &folder
     return ArtistSearch::fold(bareName(decodeListText(name))).toUtf8() == key;
 }
 
-ArtistHit hitOf(ArtistCategory category, QByteArrayView line)
+ArtistHit hitOf(ArtistCategory category, QByteArray line)
 {
-    return {category,
-            line.toByteArray(),
-            decodeListText(ExtractField(1, line)),
-            decodeListText(ExtractField(2, line)),
-            decodeListText(ExtractField(3, line)),
-            true};
+    auto [name, birth, death] = recordTexts(line);
+    return {category, std::move(line), std::move(name), std::move(birth), std::move(death), true};
 }
 
 } // namespace
@@ -95,31 +87,18 @@ ArtistCategory categoryArgument(const QString &text)
                            .arg(text)};
 }
 
-ArtistSearch categorySearch(ArtistCategory category)
-{
-    const QString fileName = listFileName(category);
-    if (!QFileInfo::exists(fileName))
-        return {};
-    return ArtistSearch({{category, readFileBytes(fileName)}});
-}
-
 namespace {
 
-// The records of a list whose name passes the test, read a piece at a time; none when the list
-// is missing.
+// The records of a list whose name passes the test; none when the list is missing.
 template <typename Test>
 std::vector<ArtistHit> recordsWhoseName(ArtistCategory category, Test &&test)
 {
     std::vector<ArtistHit> records;
-    const QString file = listFileName(category);
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(listFileName(category)))
         return records;
-    ListReader reader;
-    reader.open(file);
-    forEachLineAndNameRead(reader, [&](QByteArrayView line, QByteArrayView name) {
-        if (!name.isEmpty() && test(name))
-            records.push_back(hitOf(category, line));
-    });
+    for (QByteArray &line :
+         recordLinesNamed(category, [&](QByteArrayView name) { return !name.isEmpty() && test(name); }))
+        records.push_back(hitOf(category, std::move(line)));
     return records;
 }
 
@@ -157,38 +136,17 @@ std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed,
     throw CommandFailure{message};
 }
 
-void appendRecordText(QByteArray &out, QByteArrayView line)
+bool fillReadable(const QueryAnswer &answer, QueryResults &results, Console &console)
 {
-    const RecordFields fields = fieldsOf(line);
-    // The fields of a line of UTF-8 are UTF-8: the semicolons between them are ASCII.
-    const bool utf8 = isValidUtf8(line);
-    for (const auto &[field, after] : {std::pair{fields.name, ' '}, {fields.birth, '-'}, {fields.death, '\0'}}) {
-        if (utf8)
-            out += field;
-        else
-            out += utf8Text(field);
-        if (after)
-            out += after;
-    }
-}
-
-QByteArray recordText(QByteArrayView line)
-{
-    QByteArray text;
-    appendRecordText(text, line);
-    return text;
-}
-
-bool fillReadable(YearSpan span, QueryResults &results, Console &console)
-{
-    const QueryFailures failures = ContemporariesQuery().fillAll(span, results.lists);
+    results.lists = answer.results;
     bool all = true;
     for (const ArtistCategory category : AllCategories) {
         const std::size_t index = std::size_t(categoryIndex(category));
+        const std::optional<ListFileError> &failure = answer.failure(category);
         // A missing list is an empty one; the query never creates it.
-        results.read[index] = !failures[index] || !QFileInfo::exists(listFileName(category));
+        results.read[index] = !failure || !QFileInfo::exists(listFileName(category));
         if (!results.read[index]) {
-            console.report(failures[index]->details());
+            console.report(failure->details());
             all = false;
         }
     }

@@ -17,19 +17,12 @@ class Console;
 // The category of a type word or caption in any case ("poet", "Poets"); else a usage failure.
 ArtistCategory categoryArgument(const QString &text);
 
-// The index of one category's list; a missing list counts as empty. Raises the open error.
-ArtistSearch categorySearch(ArtistCategory category);
-
 // The records of the typed name, in file order. A name typed exactly as stored (blanks at its ends
 // and a byte-order mark in front included) is used as it is; else one name that is the same with
 // letter case, accents, blanks at the ends and a mark in front ignored is used, with a note. Two
 // or more such names fail; so does none, with up to three close names.
 std::vector<ArtistHit> findArtist(ArtistCategory category, const QString &typed, Console &console);
 
-// "Name 1685-1750" of a record line, as UTF-8.
-QByteArray recordText(QByteArrayView line);
-void appendRecordText(QByteArray &out, QByteArrayView line);
-
-// Fills the results of every category whose list can be read (a missing one is empty) and reports
-// each one that cannot. Returns whether all could be read.
-bool fillReadable(YearSpan span, QueryResults &results, Console &console);
+// The answer's results of every category whose list could be read (a missing one is empty), and a
+// report of each one that could not. Returns whether all could be read.
+bool fillReadable(const QueryAnswer &answer, QueryResults &results, Console &console);

@@ -5,6 +5,8 @@
 
 namespace {
 
+ChartRunner chartRunner = launchChartProgram;
+
 constexpr CommandOption ChartCommandOptions[] = {
     {"output", "FILE", "Write the picture to FILE: .png, .svg or .pdf."},
     {"o", "FILE", "The same as --output."},
@@ -18,10 +20,15 @@ int runChartFromCaller(Invocation &invocation)
         if (!invocation.value(option).isEmpty())
             invocation.options[QLatin1StringView(option)] = invocation.path(invocation.value(option));
     }
-    return runChart(invocation);
+    return chartRunner(invocation);
 }
 
 } // namespace
+
+void setChartRunner(ChartRunner runner)
+{
+    chartRunner = runner;
+}
 
 extern const Command ChartCommand{
     "chart",

@@ -45,7 +45,7 @@ QByteArrayList rawArguments()
 
 } // namespace
 
-int runChart(Invocation &)
+int launchChartProgram(Invocation &)
 {
     const QString program = chartProgram();
     QByteArrayList arguments = rawArguments();

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the lists: removing one record, and editing one record's fields or category.
+#include "ArtistLists.h"
 #include "ArtistLookup.h"
 #include "Command.h"
 #include "Console.h"
-#include "FileBuffer.h"
-#include "LineCollator.h"
 #include "ListEdit.h"
-#include "RecordCheck.h"
 #include "RecordFormat.h"
-#include "RecordScanner.h"
-#include "VelmoraConst.h"
+#include "RecordLookup.h"
 
 namespace {
 
@@ -37,30 +34,27 @@ std::optional<qint32> yearOption(const Invocation &invocation, const char *optio
     throw UsageFailure{QStringLiteral("--%1: \"%2\" is not a year").arg(QLatin1StringView(option), text)};
 }
 
-QString shown(QByteArrayView line)
-{
-    return QString::fromUtf8(recordText(line));
-}
-
 // The one record line the name and the chosen years point to.
 QByteArray chosenLine(const Invocation &invocation, const char *birthOption, const char *deathOption)
 {
     const ArtistCategory category = categoryArgument(invocation.arguments[0]);
-    const std::optional<qint32> birth = yearOption(invocation, birthOption);
-    const std::optional<qint32> death = yearOption(invocation, deathOption);
-    QStringList all;
-    QByteArrayList chosen;
-    for (const ArtistHit &hit : findArtist(category, invocation.arguments[1], invocation.console)) {
-        all.append(shown(hit.line));
-        if ((!birth || hit.birthYear() == *birth) && (!death || hit.deathYear() == *death)
-            && !chosen.contains(hit.line))
-            chosen.append(hit.line);
-    }
-    const QString file = listFileName(category);
+    YearsChoice years;
+    if (const std::optional<qint32> birth = yearOption(invocation, birthOption))
+        years.birth = YearChoice::value(*birth);
+    if (const std::optional<qint32> death = yearOption(invocation, deathOption))
+        years.death = YearChoice::value(*death);
+    std::vector<QByteArray> all;
+    for (ArtistHit &hit : findArtist(category, invocation.arguments[1], invocation.console))
+        all.push_back(std::move(hit.line));
+    const std::vector<QByteArray> chosen = chosenRecords(all, years);
     if (chosen.size() == 1)
         return chosen[0];
-    const QString list = all.join(QStringLiteral("; "));
-    if (chosen.isEmpty())
+    QStringList records;
+    for (const QByteArray &line : all)
+        records.append(recordText(line));
+    const QString file = listFileName(category);
+    const QString list = records.join(QStringLiteral("; "));
+    if (chosen.empty())
         throw CommandFailure{
             QStringLiteral("no record with those years in %1; its records of that name: %2").arg(file, list)};
     throw CommandFailure{QStringLiteral("%1 has %2 records of that name: %3; choose one with --%4 and --%5")
@@ -74,39 +68,17 @@ int runRemove(Invocation &invocation)
     const ArtistCategory category = categoryArgument(invocation.arguments[0]);
     const QByteArray line = chosenLine(invocation, "birth", "death");
     removeRecordLine(category, line);
-    invocation.console.print(QStringLiteral("Removed %1 from %2\n").arg(shown(line), listFileName(category)));
+    invocation.console.print(QStringLiteral("Removed %1 from %2\n").arg(recordText(line), listFileName(category)));
     return Success;
 }
 
-// The edited record line, after the add-artist dialog's checks and a death not before the birth.
-QByteArray editedLine(const Invocation &invocation, QByteArrayView line)
+// What the options give, the rest as the record's line has it.
+TypedRecord typedRecord(const Invocation &invocation, QByteArrayView line)
 {
     const auto field = [&](const char *option, int number) {
         return invocation.isSet(option) ? invocation.value(option).toUtf8() : ExtractField(number, line).toByteArray();
     };
-    const QByteArray name = field("name", 1);
-    const RecordCheck check = checkEditedRecord(name, field("birth", 2), field("death", 3));
-    if (!check.record)
-        throw CommandFailure{VelmoraConst::message(check.refusal)};
-    return formatRecord(check.record->name, check.record->birth, check.record->death);
-}
-
-// The first line of the text that add would take for the same record (letter case ignored),
-// passing over one line that is exactly `edited`: the record being changed.
-std::optional<QByteArray> equalLine(QByteArrayView text, QByteArrayView replacement, QByteArrayView edited = {})
-{
-    const LineCollator collator;
-    bool editedPassed = edited.isEmpty();
-    std::optional<QByteArray> found;
-    forEachLine(text, [&](QByteArrayView line) {
-        if (found)
-            return;
-        if (!editedPassed && line == edited)
-            editedPassed = true;
-        else if (collator.compareLines(line, replacement) == 0)
-            found = line.toByteArray();
-    });
-    return found;
+    return {field("name", 1), field("birth", 2), field("death", 3)};
 }
 
 int runEdit(Invocation &invocation)
@@ -114,33 +86,22 @@ int runEdit(Invocation &invocation)
     const ArtistCategory from = categoryArgument(invocation.arguments[0]);
     const ArtistCategory to = invocation.isSet("type") ? categoryArgument(invocation.value("type")) : from;
     const QByteArray line = chosenLine(invocation, "old-birth", "old-death");
-    const QByteArray replacement = editedLine(invocation, line);
-    Console &console = invocation.console;
-    if (to != from) {
-        const std::vector<ListChange> changes = moveRecordLine(from, line, to, replacement);
-        // The insert keeps a line of the other list that is the same but for letter case.
-        const QByteArray &inserted = changes.front().after;
-        const std::optional<QByteArray> kept = equalLine(inserted, replacement);
-        if (kept && *kept != replacement) {
-            console.print(
-                QStringLiteral("%1 already in %2 as %3; removed %4 from %5\n")
-                    .arg(shown(replacement), listFileName(to), shown(*kept), shown(line), listFileName(from)));
-            return Success;
-        }
-        console.print(QStringLiteral("Moved %1 from %2 to %3 as %4\n")
-                          .arg(shown(line), listFileName(from), listFileName(to), shown(replacement)));
-    } else if (replacement != line) {
-        // What add would refuse as already there is refused here too.
-        if (const std::optional<QByteArray> other = equalLine(readFileBytes(listFileName(from)), replacement, line))
-            throw CommandFailure{
-                QStringLiteral("Record for %1 already in %2 as %3; nothing changed")
-                    .arg(QString::fromUtf8(ExtractField(1, replacement)), listFileName(from), shown(*other))};
-        replaceRecordLine(from, line, replacement);
-        console.print(
-            QStringLiteral("Changed %1 in %2 to %3\n").arg(shown(line), listFileName(from), shown(replacement)));
-    } else {
-        console.print(QStringLiteral("Nothing to change: %1 in %2\n").arg(shown(line), listFileName(from)));
-    }
+    const EditOutcome edit = editArtist(from, line, to, typedRecord(invocation, line));
+    if (edit.refusal)
+        throw CommandFailure{edit.refusal.message()};
+    const QString fromFile = listFileName(from);
+    QString said;
+    if (to != from && edit.kept)
+        said = QStringLiteral("%1 already in %2 as %3; removed %4 from %5")
+                   .arg(recordText(edit.line), listFileName(to), recordText(*edit.kept), recordText(line), fromFile);
+    else if (to != from)
+        said = QStringLiteral("Moved %1 from %2 to %3 as %4")
+                   .arg(recordText(line), fromFile, listFileName(to), recordText(edit.line));
+    else if (edit.line != line)
+        said = QStringLiteral("Changed %1 in %2 to %3").arg(recordText(line), fromFile, recordText(edit.line));
+    else
+        said = QStringLiteral("Nothing to change: %1 in %2").arg(recordText(line), fromFile);
+    invocation.console.print(said + u'\n');
     return Success;
 }
 

@@ -16,14 +16,14 @@ constexpr qsizetype OutputPart = qsizetype(1) << 16;
 
 void appendHit(QByteArray &out, const ListFind::Hit &hit, OutputFormat format, bool first)
 {
+    const RecordFields fields = fieldsOf(hit.line);
     if (format == OutputFormat::Text) {
-        appendRecordText(out, hit.line);
+        appendRecordText(out, fields);
         out += " (";
-        out += categoryInfo(hit.category).caption;
+        out += categoryCaption(hit.category);
         out += ")\n";
         return;
     }
-    const RecordFields fields = fieldsOf(hit.line);
     if (format == OutputFormat::Json)
         out += (first ? "\n  " : ",\n  ") + jsonRecord(fields.name, fields.birth, fields.death, hit.category);
     else

@@ -15,8 +15,9 @@ int runYear(Invocation &invocation)
     const std::optional<qint32> year = parseYear(text.toUtf8());
     if (!year)
         throw UsageFailure{QStringLiteral("\"%1\" is not a year").arg(text)};
+    ContemporariesQuery query;
     QueryResults results;
-    const bool all = fillReadable({*year, *year}, results, invocation.console);
+    const bool all = fillReadable(query.yearAnswer(*year), results, invocation.console);
     invocation.console.out(formatResults(results, outputFormat(invocation)));
     return all ? Success : Failure;
 }
@@ -25,10 +26,11 @@ int runArtist(Invocation &invocation)
 {
     const ArtistCategory category = categoryArgument(invocation.arguments[0]);
     const std::vector<ArtistHit> records = findArtist(category, invocation.arguments[1], invocation.console);
-    // The span of the name's last record, as choosing it in the window gives.
-    const YearSpan span = ContemporariesQuery().artistSpan(category, ExtractField(1, records.back().line));
+    // The name's last record, as choosing it in the window gives.
+    ContemporariesQuery query;
     QueryResults results;
-    const bool all = fillReadable(span, results, invocation.console);
+    const bool all
+        = fillReadable(query.artistAnswer(category, ExtractField(1, records.back().line)), results, invocation.console);
     invocation.console.out(formatResults(results, outputFormat(invocation)));
     return all ? Success : Failure;
 }

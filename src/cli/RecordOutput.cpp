@@ -2,20 +2,28 @@
 #include "RecordOutput.h"
 
 #include "Command.h"
+#include "FormulaMark.h"
 #include "ListEncoding.h"
 #include "RecordFormat.h"
 
 #include <algorithm>
 
+const QByteArray &categoryCaption(ArtistCategory category)
+{
+    // Made once: find prints it with every hit.
+    static const std::array<QByteArray, CategoryCount> captions = [] {
+        std::array<QByteArray, CategoryCount> made;
+        for (const ArtistCategory each : AllCategories)
+            made[std::size_t(categoryIndex(each))] = categoryHeading(each).toUtf8();
+        return made;
+    }();
+    return captions[std::size_t(categoryIndex(category))];
+}
+
 namespace {
 
 constexpr int HexDigitsOfJsonEscape = 4;
 constexpr int Hexadecimal = 16;
-
-QLatin1StringView captionOf(ArtistCategory category)
-{
-    return QLatin1StringView(categoryInfo(category).caption);
-}
 
 QByteArray yearsOf(QByteArrayView birth, QByteArrayView death)
 {
@@ -33,51 +41,14 @@ QByteArray textLines(const QueryResults &results)
         if (!first)
             out += '\n';
         first = false;
-        out += QByteArray(categoryInfo(category).caption) + '\n';
+        out += categoryCaption(category) + '\n';
         for (const ResultLine &line : results.lists[index])
             out += utf8Text(line.bytes()) + '\n';
     }
     return out;
 }
 
-constexpr char FormulaMark = '\'';
-
-bool startsFormula(char c)
-{
-    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
-}
-
-// "-43", "+7", "1.5": what a spreadsheet reads as a number, not as a formula.
-bool isPlainNumber(QByteArrayView text)
-{
-    if (text.startsWith('-') || text.startsWith('+'))
-        text = text.sliced(1);
-    const qsizetype point = text.indexOf('.');
-    const auto digits = [](QByteArrayView part) {
-        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    return point < 0 ? digits(text) : digits(text.first(point)) && digits(text.sliced(point + 1));
-}
-
-// Text a spreadsheet would run as a formula, or such text behind marks that import would take off.
-bool startsWithFormula(QByteArrayView text)
-{
-    while (text.startsWith(FormulaMark))
-        text = text.sliced(1);
-    return !text.isEmpty() && startsFormula(text.front());
-}
-
-bool needsFormulaMark(QByteArrayView text)
-{
-    return startsWithFormula(text) && !isPlainNumber(text);
-}
-
 } // namespace
-
-QByteArrayView withoutFormulaMark(QByteArrayView cell)
-{
-    return cell.startsWith(FormulaMark) && startsWithFormula(cell) ? cell.sliced(1) : cell;
-}
 
 OutputFormat outputFormat(const Invocation &invocation)
 {
@@ -120,7 +91,7 @@ QByteArray jsonRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView 
 {
     QByteArray out = "{";
     if (category)
-        out += "\"category\": " + jsonString(captionOf(*category)) + ", ";
+        out += "\"category\": " + jsonString(categoryCaption(*category)) + ", ";
     out += "\"name\": " + jsonString(name) + ", \"birth\": " + jsonString(birth) + ", \"death\": " + jsonString(death)
         + ", \"birthYear\": " + QByteArray::number(yearValue(birth))
         + ", \"deathYear\": " + QByteArray::number(yearValue(death)) + '}';
@@ -132,7 +103,7 @@ QByteArray csvRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView d
 {
     QByteArray out;
     if (category)
-        out += QByteArray(categoryInfo(*category).caption) + ',';
+        out += categoryCaption(*category) + ',';
     return out + csvField(name) + ',' + csvField(birth) + ',' + csvField(death) + ',' + yearsOf(birth, death) + '\n';
 }
 
@@ -151,7 +122,7 @@ QByteArray formatResults(const QueryResults &results, OutputFormat format)
         if (!results.read[index])
             continue;
         if (format == OutputFormat::Json)
-            out += (out.size() > 1 ? ", " : "") + jsonString(captionOf(category)) + ": [";
+            out += (out.size() > 1 ? ", " : "") + jsonString(categoryCaption(category)) + ": [";
         bool first = true;
         for (const ResultLine &line : results.lists[index]) {
             if (format == OutputFormat::Csv) {

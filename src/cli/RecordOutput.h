@@ -18,15 +18,13 @@ enum class OutputFormat { Text, Csv, Json };
 
 OutputFormat outputFormat(const Invocation &invocation);
 
+// The category's heading as the commands print it, in UTF-8.
+const QByteArray &categoryCaption(ArtistCategory category);
+
 // A JSON string literal of list bytes.
 QByteArray jsonString(QByteArrayView listBytes);
-// A CSV field of list bytes, quoted where it must be. Text that a spreadsheet would run as a
-// formula (beginning with =, +, -, @, tab or CR, and not a plain number such as -43) gets a
-// leading ', as OWASP advises against CSV injection; so does such text that already begins with '.
+// A CSV field of list bytes, quoted where it must be; a formula gets its mark (FormulaMark.h).
 QByteArray csvField(QByteArrayView listBytes);
-// A cell of an imported table without the ' that csvField() put in front, so that an export
-// imports back exactly; any other cell as it is.
-QByteArrayView withoutFormulaMark(QByteArrayView cell);
 
 // {"name": …, "birth": …, "death": …, "birthYear": …, "deathYear": …}, after a "category" key
 // when one is given.

@@ -281,6 +281,13 @@ QByteArrayView recordPart(QByteArrayView line)
     return line.first(at + 1);
 }
 
+QByteArray withDetailsOf(QByteArrayView replacement, QByteArrayView line)
+{
+    if (!annotationText(replacement).isEmpty() || std::count(replacement.begin(), replacement.end(), ';') < 3)
+        return replacement.toByteArray();
+    return replacement.toByteArray().append(annotationText(line));
+}
+
 AnnotationReading readAnnotation(QByteArrayView bytes)
 {
     if (bytes.isEmpty())

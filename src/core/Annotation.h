@@ -60,6 +60,11 @@ QByteArrayView annotationText(QByteArrayView line);
 // when it has fewer than three semicolons, and so no details.
 QByteArrayView recordPart(QByteArrayView line);
 
+// The edit dialog and the command line give a record's three fields alone: the details after them
+// stay with the record, as its line held them. A replacement with details of its own, or with
+// fewer than three semicolons, stays as it is.
+QByteArray withDetailsOf(QByteArrayView replacement, QByteArrayView line);
+
 // Reads what annotationText() gives, in UTF-8 or Windows-1252 as decodeListText() tells them
 // apart. An empty text is an empty annotation.
 AnnotationReading readAnnotation(QByteArrayView text);

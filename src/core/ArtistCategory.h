@@ -16,22 +16,20 @@ inline constexpr std::array<ArtistCategory, CategoryCount> AllCategories = {
     ArtistCategory::Musicians, ArtistCategory::Painters, ArtistCategory::Photographers,
 };
 
-struct CategoryInfo
-{
-    const char *caption; // heading of the category's column, e.g. "Poets"
-    const char *typeWord; // entry of the add-artist dialog's type selector, e.g. "Poet"
-    const char *fileName; // list file in the current folder, e.g. "Poets.txt"
-};
-
-const CategoryInfo &categoryInfo(ArtistCategory category);
-
 inline int categoryIndex(ArtistCategory category)
 {
     return static_cast<int>(category);
 }
 
+// The category's words, translated (context "Category") where the program loaded a translation;
+// the command line loads none and so prints them in English. The heading names the category's
+// column, legend entry and section ("Poets"); the type word one of its artists ("Poet").
+QString categoryHeading(ArtistCategory category);
+QString categoryTypeWord(ArtistCategory category);
+
 // The list file's name as a path relative to the current folder.
 QString listFileName(ArtistCategory category);
 
-// The category whose type word or caption matches the text in any letter case ("poet", "Poets").
+// The category whose English type word or heading matches the text in any letter case ("poet",
+// "Poets").
 std::optional<ArtistCategory> categoryFromText(QStringView text);

@@ -3,11 +3,11 @@
 
 #include "CloseNames.h"
 #include "FileBuffer.h"
-#include "ListEncoding.h"
 #include "ListFileError.h"
 #include "NameMatching.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "scan/ByteSearch.h"
 
 #include <QtCore/QFileInfo>
 
@@ -18,16 +18,6 @@ namespace {
 constexpr char Separator = '\n';
 
 } // namespace
-
-qint32 ArtistHit::birthYear() const
-{
-    return yearValue(ExtractField(2, line));
-}
-
-qint32 ArtistHit::deathYear() const
-{
-    return yearValue(ExtractField(3, line));
-}
 
 ArtistSearch::ArtistSearch(std::vector<CategoryList> lists)
     : m_lists(std::move(lists))
@@ -100,12 +90,8 @@ ArtistHit ArtistSearch::hit(const Entry &entry, bool prefix) const
 {
     const CategoryList &list = m_lists[std::size_t(entry.list)];
     const QByteArrayView line = QByteArrayView(list.bytes).sliced(entry.lineStart, entry.lineSize);
-    return {list.category,
-            line.toByteArray(),
-            decodeListText(ExtractField(1, line)),
-            decodeListText(ExtractField(2, line)),
-            decodeListText(ExtractField(3, line)),
-            prefix};
+    auto [name, birth, death] = recordTexts(line);
+    return {list.category, line.toByteArray(), std::move(name), std::move(birth), std::move(death), prefix};
 }
 
 const ArtistSearch::Entry &ArtistSearch::entryAt(qsizetype foldedOffset) const
@@ -139,19 +125,6 @@ std::vector<ArtistHit> ArtistSearch::find(QStringView text, qsizetype limit) con
         p = base + found.foldedStart + found.foldedSize + 1;
     }
     return hits;
-}
-
-std::vector<ArtistHit> ArtistSearch::named(ArtistCategory category, QStringView text) const
-{
-    const QByteArray key = fold(text.trimmed()).toUtf8();
-    std::vector<ArtistHit> hits;
-    auto entry = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                  [&](const Entry &e, const QByteArray &k) { return folded(e) < k; });
-    for (; entry != m_entries.end() && folded(*entry) == key; ++entry) {
-        if (m_lists[std::size_t(entry->list)].category == category)
-            hits.push_back(hit(*entry, true));
-    }
-    return hits; // equal names keep the order of the lists and of their lines
 }
 
 QStringList ArtistSearch::closest(ArtistCategory category, QStringView text, int count) const

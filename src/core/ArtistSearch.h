@@ -23,9 +23,6 @@ struct ArtistHit
     QString birth;
     QString death;
     bool prefix = false; // the name begins with the text
-
-    qint32 birthYear() const;
-    qint32 deathYear() const;
 };
 
 // One list's bytes, as read from its file.
@@ -61,8 +58,6 @@ public:
     // The records whose name contains the text: those whose name begins with it first, each group
     // in the order of the folded names. At most limit hits; a limit below 0 means all.
     std::vector<ArtistHit> find(QStringView text, qsizetype limit) const;
-    // The records of the category whose folded name is the folded text, in file order.
-    std::vector<ArtistHit> named(ArtistCategory category, QStringView text) const;
     // Up to count names of the category closest to the text, closest first, for "did you mean".
     QStringList closest(ArtistCategory category, QStringView text, int count) const;
 

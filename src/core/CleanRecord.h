@@ -3,6 +3,7 @@
 
 #include "ListEncoding.h"
 #include "RecordFormat.h"
+#include "scan/YearReaders.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QChar>
@@ -39,11 +40,9 @@ inline bool hasBlankAtAnEnd(QByteArrayView name)
     return blank(p) || blank(p + last);
 }
 
-// A year field of one to eight digits after an optional minus sign, as the program writes
-// years, as a number that orders as the years do: the digits as eight bytes padded with '0' in
-// front, read most significant first, and the sign. Read as one word: the field must be followed
-// by eight readable bytes, as it is in a piece. Not plain for any other field, which may still
-// be a year that parseYear() reads.
+// A year field as the program writes years (Scan::digitWord()), as a number that orders as the
+// years do: the digits read most significant first, and the sign. Not plain for any other field,
+// which may still be a year that parseYear() reads.
 struct PlainYear
 {
     bool plain = false;
@@ -53,23 +52,8 @@ struct PlainYear
 
 inline PlainYear plainYear(QByteArrayView field)
 {
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    constexpr quint64 Zeros = 0x3030303030303030, High = 0xF0F0F0F0F0F0F0F0;
-    constexpr qsizetype MostWordDigits = 8;
-    const bool negative = !field.isEmpty() && field.front() == '-';
-    const qsizetype digits = field.size() - qsizetype(negative);
-    if (digits < 1 || digits > MostWordDigits)
-        return {};
-    // The digits at the word's top, '0' below them: all digits when every byte is one.
-    const auto shift = unsigned(MostWordDigits - digits) * 8;
-    const quint64 word
-        = qFromUnaligned<quint64>(field.data() + qsizetype(negative)) << shift | (Zeros & ((quint64(1) << shift) - 1));
-    if (((word & High) | (((word + 0x0606060606060606) & High) >> 4)) != 0x3333333333333333)
-        return {};
-    return {true, negative, qbswap(word)};
-#else
-    return {};
-#endif
+    const Scan::DigitWord year = Scan::digitWord(field);
+    return {year.plain, year.negative, qbswap(year.digits)};
 }
 
 // Whether the death is not before the birth, for plain years. A birth of 0 and a death of -0

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CloseNames.h"
 
-#include "ArtistSearch.h"
 #include "ListEncoding.h"
 #include "ListReader.h"
 #include "ListStream.h"
@@ -13,33 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <numeric>
 
 namespace {
 
 constexpr qsizetype CloseNameDivisor = 3; // a close name differs in at most a third of its letters
 constexpr qsizetype MinimumDistance = 2;
-
-// The edit distance of two texts by their bytes, as closeness() counts; anything beyond allowed
-// counts as allowed + 1.
-qsizetype wholeDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
-{
-    if (std::abs(a.size() - b.size()) > allowed)
-        return allowed + 1;
-    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = row[0];
-        row[0] = i;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype above = row[std::size_t(j)];
-            row[std::size_t(j)]
-                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return std::min(row.back(), allowed + 1);
-}
 
 // The sizes of the words of a text, as closeness() cuts them at blanks; at most MostWords.
 constexpr std::size_t MostWords = 16;
@@ -70,7 +47,7 @@ bool CloseNames::Candidate::operator<(const Candidate &other) const
 }
 
 CloseNames::CloseNames(QStringView text, int count)
-    : m_key(ArtistSearch::fold(text.trimmed()).toUtf8())
+    : m_key(foldName(text.trimmed()).toUtf8())
     , m_allowed(std::max(MinimumDistance, m_key.size() / CloseNameDivisor))
     , m_count(std::size_t(std::max(count, 0)))
 {
@@ -113,7 +90,7 @@ void CloseNames::offer(QByteArrayView name, QByteArrayView folded)
     const qsizetype closeness = ::closeness(folded, m_key, bound);
     if (closeness > bound)
         return;
-    Candidate candidate{closeness, wholeDistance(folded, m_key, m_allowed), folded.toByteArray(), order, {}};
+    Candidate candidate{closeness, editDistance(folded, m_key, m_allowed), folded.toByteArray(), order, {}};
     if (full && !(candidate < m_best.back()))
         return;
     candidate.name = decodeListText(name);

@@ -8,6 +8,7 @@
 
 #include "ListEncoding.h"
 #include "RootCollation.h"
+#include "scan/ByteSearch.h"
 
 LineCollator::LineCollator()
     : LineCollator(userCollationLocale())

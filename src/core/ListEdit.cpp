@@ -64,18 +64,27 @@ ListFileError lineGone(const QString &fileName, QByteArrayView line)
                              .arg(QString::fromUtf8(line), fullPath(fileName)));
 }
 
-// Finds the line under the list's lock and writes the file with splice(bytes, span) in its place.
-template <typename Splice>
-ListChange editLine(const QString &fileName, QByteArrayView line, Splice &&splice)
+// Finds the line under the list's lock and writes the file with splice(bytes, span) in its place,
+// unless rule(bytes) returns the line that refuses the change.
+template <typename Splice, typename Rule>
+RuledReplacement editLine(const QString &fileName, QByteArrayView line, Splice &&splice, Rule &&rule)
 {
     const ListFileWriter writer(fileName);
     QByteArray before = readFileBytes(fileName);
     const LineSpan span = findLine(before, line);
     if (span.start < 0)
         throw lineGone(fileName, line);
+    if (std::optional<QByteArray> refusedBy = rule(before))
+        return {{fileName, before, before}, std::move(refusedBy)};
     QByteArray after = splice(before, span);
-    writer.replace(after);
-    return {fileName, std::move(before), std::move(after)};
+    if (after != before)
+        writer.replace(after);
+    return {{fileName, std::move(before), std::move(after)}, std::nullopt};
+}
+
+std::optional<QByteArray> noRule(const QByteArray &)
+{
+    return std::nullopt;
 }
 
 // The writers of several lists at once. They are locked in the order of the files' full paths,
@@ -144,30 +153,31 @@ ListFileError changedSince(const QString &fileName)
             .arg(fullPath(fileName)));
 }
 
-// The edit dialog and the command line give a record's three fields alone: the details after
-// them stay with the record, as the line held them.
-QByteArray withDetailsOf(QByteArrayView replacement, QByteArrayView line)
-{
-    if (!annotationText(replacement).isEmpty() || std::count(replacement.begin(), replacement.end(), ';') < 3)
-        return replacement.toByteArray();
-    return replacement.toByteArray().append(annotationText(line));
-}
-
 } // namespace
 
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line)
 {
-    return editLine(listFileName(category), line, [](const QByteArray &bytes, const LineSpan &span) {
-        return spliced(bytes, span.start, span.end, {});
-    });
+    const auto removed
+        = [](const QByteArray &bytes, const LineSpan &span) { return spliced(bytes, span.start, span.end, {}); };
+    return editLine(listFileName(category), line, removed, noRule).change;
 }
 
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement)
 {
+    return replaceRecordLine(category, line, replacement, noRule).change;
+}
+
+RuledReplacement replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement,
+                                   const ReplacementRule &rule)
+{
     const QByteArray edited = withDetailsOf(replacement, line);
-    return editLine(listFileName(category), line, [&](const QByteArray &bytes, const LineSpan &span) {
+    const auto replaced = [&](const QByteArray &bytes, const LineSpan &span) {
         return spliced(bytes, span.start, span.start + span.size, edited);
-    });
+    };
+    // The same line again changes nothing, and no rule forbids that.
+    if (edited == line)
+        return editLine(listFileName(category), line, replaced, noRule);
+    return editLine(listFileName(category), line, replaced, rule);
 }
 
 std::vector<ListChange> moveRecordLine(ArtistCategory from, QByteArrayView line, ArtistCategory to,

@@ -4,9 +4,12 @@
 #include "ArtistCategory.h"
 #include "ListChange.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Corrections to one record, asked for by a person through the window or the command line. A
@@ -18,6 +21,18 @@
 
 ListChange removeRecordLine(ArtistCategory category, QByteArrayView line);
 ListChange replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement);
+
+// replaceRecordLine under a rule asked while the lock is held, on the list's text as it is then:
+// a line the rule returns refuses the replacement, and nothing is written. A replacement that is
+// the line itself passes every rule and writes nothing; so its change has one text twice.
+using ReplacementRule = std::function<std::optional<QByteArray>(const QByteArray &text)>;
+struct RuledReplacement
+{
+    ListChange change;
+    std::optional<QByteArray> refusedBy;
+};
+RuledReplacement replaceRecordLine(ArtistCategory category, QByteArrayView line, QByteArrayView replacement,
+                                   const ReplacementRule &rule);
 
 // The line leaves one list and its replacement goes into the other at its sorted place. Both
 // lists are locked before either is written (in one order, so that two opposite moves never wait

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArtistCategory.h"
+#include "ListFileWriter.h"
 #include "ListText.h"
 #include "NameList.h"
 
@@ -12,9 +13,8 @@
 // The operations on one category's list file. Each one resolves the file name against the
 // current folder, reads the file afresh and holds nothing open afterwards.
 
-// Creates the file empty when no file of that name exists (a directory counts as none).
+// EnsureListFile() for the category's file.
 void EnsureListFile(ArtistCategory category);
-void EnsureListFile(const QString &fileName);
 
 // The name field of every line, in file order; creates a missing file first.
 NameList LoadNames(ArtistCategory category);

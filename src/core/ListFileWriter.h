@@ -43,7 +43,6 @@ private:
     void resolveTarget(Target mode);
     void lock();
     void checkWritable() const;
-    void removeStaleTemporaryFiles() const;
 
     QString m_fileName; // as the user named it, for messages
     QString m_target; // the file really written: a symbolic link stays a link to it
@@ -56,3 +55,7 @@ private:
 // replaced in one step keeping its permissions, owner and extended attributes, and a link is
 // followed only as a list's would be. Raises ListFileError; a failure leaves the old file whole.
 void writeWholeFile(const QString &fileName, const QByteArray &bytes);
+
+// Creates a list file empty when no file of that name exists (a directory counts as none), so
+// that it can be read and locked; a link to nothing is refused, not followed.
+void EnsureListFile(const QString &fileName);

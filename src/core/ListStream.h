@@ -3,11 +3,11 @@
 
 #include "ListReader.h"
 #include "RecordScanner.h"
+#include "scan/LineWalk.h"
 
 #include <QtCore/QByteArrayView>
 
 #include <algorithm>
-#include <bit>
 
 // A whole list line by line, read a piece at a time: what a command that looks at every line
 // once needs, with memory that does not grow with the list.
@@ -25,17 +25,14 @@ inline QByteArrayView nameField(QByteArrayView line)
 template <typename F>
 bool forEachLineAndName(QByteArrayView text, F &&f)
 {
-    using namespace RecordScannerDetail;
+    using namespace Scan;
     const char *const base = text.data();
     return forEachLineSpan(text, [&](const LineSpan &span) {
-        const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';
-        const QByteArrayView line(base + span.start, qsizetype(span.end - span.start - crLf));
+        const QByteArrayView line = lineBytes(base, span);
         if (span.end - span.start >= ShortLine)
             f(line, nameField(line));
-        else if (span.semicolons == 0)
-            f(line, QByteArrayView());
         else
-            f(line, line.first(qsizetype(std::countr_zero(span.semicolons))));
+            f(line, shortLineName(line.data(), span.semicolons));
     });
 }
 
@@ -61,26 +58,13 @@ inline RecordFields fieldsOf(QByteArrayView line)
 template <typename F>
 bool forEachLineAndFields(QByteArrayView text, F &&f)
 {
-    using namespace RecordScannerDetail;
+    using namespace Scan;
     const char *const base = text.data();
     return forEachLineSpan(text, [&](const LineSpan &span) {
-        const bool crLf = span.end != span.start && base[span.end] == '\n' && base[span.end - 1] == '\r';
-        const QByteArrayView line(base + span.start, qsizetype(span.end - span.start - crLf));
+        const QByteArrayView line = lineBytes(base, span);
         if (span.end - span.start >= ShortLine)
             return f(line, fieldsOf(line), qsizetype(std::count(line.begin(), line.end(), ';')));
-        RecordFields fields;
-        QByteArrayView *const targets[] = {&fields.name, &fields.birth, &fields.death};
-        quint64 semicolons = span.semicolons;
-        qsizetype start = 0;
-        for (QByteArrayView *target : targets) {
-            if (semicolons == 0)
-                break;
-            const auto semicolon = qsizetype(std::countr_zero(semicolons));
-            *target = line.sliced(start, semicolon - start);
-            start = semicolon + 1;
-            semicolons &= semicolons - 1;
-        }
-        f(line, fields, qsizetype(std::popcount(span.semicolons)));
+        f(line, shortLineFields(line.data(), span.semicolons), shortLineSemicolons(span.semicolons));
     });
 }
 

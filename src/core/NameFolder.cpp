@@ -2,13 +2,12 @@
 #include "NameFolder.h"
 
 #include "NameMatching.h"
+#include "scan/AsciiBytes.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtCore/QtEndian>
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -19,8 +18,6 @@ constexpr char32_t LatinEnd = 0x250;
 constexpr unsigned char LastLatinLead = 0xC0 | (LatinEnd - 1) >> 6;
 constexpr qsizetype MostFoldedBytes = 8; // of one byte of a name, on the quick paths
 constexpr qsizetype Word = sizeof(quint64);
-constexpr quint64 Ones = 0x0101010101010101;
-constexpr quint64 HighBits = 0x8080808080808080;
 
 struct FoldedCharacter
 {
@@ -46,14 +43,6 @@ const std::array<FoldedCharacter, LatinEnd> &latinTable()
     return table;
 }
 
-// Eight ASCII bytes with their capital letters made small.
-quint64 asciiLower(quint64 word)
-{
-    const quint64 fromA = word + Ones * (0x80 - 'A');
-    const quint64 pastZ = word + Ones * (0x80 - 'Z' - 1);
-    return word | ((fromA & ~pastZ & HighBits) >> 2);
-}
-
 } // namespace
 
 void NameFolder::reserve(qsizetype more)
@@ -77,14 +66,8 @@ bool NameFolder::appendLatin(const unsigned char *p, const unsigned char *end)
     char *out = m_data.get() + m_size;
     while (p < end) {
         if (*p < 0x80) {
-            // The ASCII up to the next other byte, a word at a time.
-            quint64 word = qFromUnaligned<quint64>(p);
-            const qsizetype left = end - p;
-            if (left < Word)
-                word &= (quint64(1) << (8 * left)) - 1;
-            const quint64 high = word & HighBits;
-            const qsizetype ascii = high ? std::countr_zero(high) / 8 : std::min(left, Word);
-            qToUnaligned(asciiLower(word & ~HighBits), out);
+            const qsizetype ascii = Scan::lowerAsciiRun(reinterpret_cast<const char *>(p),
+                                                        reinterpret_cast<const char *>(end), out);
             out += ascii;
             p += ascii;
             continue;

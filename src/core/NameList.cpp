@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-using namespace RecordScannerDetail;
+using namespace Scan;
 
 namespace {
 

@@ -3,13 +3,8 @@
 
 #include "ListEncoding.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -93,52 +88,7 @@ QByteArray foldListName(QByteArrayView name)
     return folded.toUtf8();
 }
 
-// The first place of needle (two bytes or more) in [p, end): candidates are the places where
-// both its first and its last byte match, sixteen at a time; the tail goes to memmem.
-const char *findText(const char *p, const char *end, QByteArrayView needle)
-{
-    const qsizetype k = needle.size();
-#if defined(__SSE2__)
-    constexpr qsizetype Block = 16;
-    if (k >= 2) {
-        const __m128i first = _mm_set1_epi8(needle.front());
-        const __m128i last = _mm_set1_epi8(needle.back());
-        for (; end - p >= Block + k - 1; p += Block) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k - 1));
-            auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-            for (; mask != 0; mask &= mask - 1) {
-                const char *candidate = p + __builtin_ctz(mask);
-                if (std::memcmp(candidate + 1, needle.data() + 1, std::size_t(k - 2)) == 0)
-                    return candidate;
-            }
-        }
-    }
-#endif
-    return static_cast<const char *>(::memmem(p, std::size_t(end - p), needle.data(), std::size_t(k)));
-}
-
 namespace {
-
-// Edit distance of two short texts, by their bytes; more than allowed is all that counts beyond it.
-qsizetype distance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
-{
-    if (std::abs(a.size() - b.size()) > allowed)
-        return allowed + 1;
-    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = row[0];
-        row[0] = i;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype above = row[std::size_t(j)];
-            row[std::size_t(j)]
-                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
 
 std::vector<QByteArrayView> wordsOf(QByteArrayView text)
 {
@@ -158,6 +108,25 @@ std::vector<QByteArrayView> wordsOf(QByteArrayView text)
 // of the name ("johan bach" is 1 from "johann sebastian bach").
 } // namespace
 
+qsizetype editDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed)
+{
+    if (std::abs(a.size() - b.size()) > allowed)
+        return allowed + 1;
+    std::vector<qsizetype> row(std::size_t(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[std::size_t(j)];
+            row[std::size_t(j)]
+                = std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return std::min(row.back(), allowed + 1);
+}
+
 qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed)
 {
     if (name.contains(text))
@@ -167,12 +136,12 @@ qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed)
     for (const QByteArrayView word : wordsOf(text)) {
         qsizetype best = allowed + 1;
         for (const QByteArrayView candidate : nameWords)
-            best = std::min(best, distance(candidate, word, allowed));
+            best = std::min(best, editDistance(candidate, word, allowed));
         sum += best;
         if (sum > allowed)
             break;
     }
-    return std::min(sum, distance(name, text, allowed));
+    return std::min(sum, editDistance(name, text, allowed));
 }
 
 QString foldName(QStringView text)

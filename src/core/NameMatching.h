@@ -14,10 +14,9 @@ QString foldName(QStringView text);
 // The same for a name as a list stores it, as UTF-8; quick for ASCII and Latin names.
 QByteArray foldListName(QByteArrayView name);
 
-// The first place of the needle in the bytes from p to end, or null.
-const char *findText(const char *p, const char *end, QByteArrayView needle);
-
 // How far a folded name is from a folded text: 0 when it holds the text, else the edit distance
 // to the whole name or, word by word, to the name's closest words ("johan bach" is 1 from
 // "johann sebastian bach"). Anything beyond allowed counts as allowed + 1.
 qsizetype closeness(QByteArrayView name, QByteArrayView text, qsizetype allowed);
+// The edit distance of two texts by their bytes, with the same bound.
+qsizetype editDistance(QByteArrayView a, QByteArrayView b, qsizetype allowed);

@@ -113,7 +113,7 @@ QByteArrayView OrderedMerge::recordHolder(const CheckedLine &addition, qsizetype
     }
     const auto *const base = m_text.data();
     for (qsizetype start = at; start < m_text.size();) {
-        const auto end = qsizetype(RecordScannerDetail::lineEndFrom(base, std::size_t(start)));
+        const auto end = qsizetype(Scan::lineEndFrom(base, std::size_t(start)));
         const bool crLf = end != start && base[end] == '\n' && base[end - 1] == '\r';
         const QByteArrayView line(base + start, end - start - qsizetype(crLf));
         if ((base[end] == '\0' && end == start) || !record.sameName(line))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "InsertCount.h"
 #include "LineCollator.h"
 #include "RecordScanner.h"
-#include "SortedInsert.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

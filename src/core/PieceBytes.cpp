@@ -2,79 +2,13 @@
 #include "PieceBytes.h"
 
 #include "CheckedLine.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-namespace {
-
-bool isControlByte(const unsigned char *p)
-{
-    return p[0] < 0x20 || p[0] == 0x7F || (p[0] == 0xC2 && p[1] >= 0x80 && p[1] < 0xA0);
-}
-
-#if defined(__SSE2__)
-// Sixteen bytes at p, one bit each; the byte after them is read too.
-struct BlockBits
-{
-    unsigned controls;
-    unsigned high; // 80 or more
-    unsigned continuations; // 80 to BF
-    unsigned twoByteLeads; // C2 to DF
-};
-
-BlockBits blockBits(const unsigned char *p)
-{
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 1));
-    const auto between = [](__m128i v, unsigned char low, unsigned char high) {
-        // Unsigned low <= v <= high, as the lowest of v and high being v and the highest of v and low.
-        const __m128i atMost = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(char(high))), v);
-        return _mm_and_si128(atMost, _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(char(low))), v));
-    };
-    const __m128i c0 = between(bytes, 0x00, 0x1F);
-    const __m128i del = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F));
-    const __m128i c1 = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(char(0xC2))), between(next, 0x80, 0x9F));
-    return {unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(c0, del), c1))), unsigned(_mm_movemask_epi8(bytes)),
-            unsigned(_mm_movemask_epi8(between(bytes, 0x80, 0xBF))),
-            unsigned(_mm_movemask_epi8(between(bytes, 0xC2, 0xDF)))};
-}
-#endif
-
-} // namespace
+#include "scan/ControlBytes.h"
 
 void PieceBytes::fill(QByteArrayView piece)
 {
-    const auto *const p = reinterpret_cast<const unsigned char *>(piece.data());
-    const qsizetype size = piece.size();
-    m_controls.assign(std::size_t(size / WordBits + 1), 0);
-    qsizetype at = 0;
-    bool plainUtf8 = true; // ASCII and two-byte characters only, each lead before its one continuation
-#if defined(__SSE2__)
-    constexpr qsizetype Block = 16;
-    unsigned lead = 0; // a two-byte lead as the last byte of the block before
-    for (; at < size; at += Block) {
-        BlockBits bits = blockBits(p + at);
-        // The last block reaches past the piece: its bytes there are none of the piece's.
-        const unsigned inPiece = size - at >= Block ? 0xFFFF : (1u << (size - at)) - 1;
-        bits.high &= inPiece;
-        bits.continuations &= inPiece;
-        bits.twoByteLeads &= inPiece;
-        m_controls[std::size_t(at / WordBits)] |= quint64(bits.controls & inPiece) << (at % WordBits);
-        const unsigned expected = ((bits.twoByteLeads << 1) | lead) & 0xFFFF;
-        plainUtf8 = plainUtf8 && (bits.high & ~(bits.continuations | bits.twoByteLeads)) == 0
-            && bits.continuations == expected;
-        lead = bits.twoByteLeads >> (Block - 1);
-    }
-    plainUtf8 = plainUtf8 && lead == 0;
-#else
-    plainUtf8 = false;
-#endif
-    for (; at < size; ++at) {
-        if (isControlByte(p + at))
-            m_controls[std::size_t(at / WordBits)] |= quint64(1) << (at % WordBits);
-    }
+    m_controls.assign(std::size_t(piece.size() / WordBits + 1), 0);
+    const bool plainUtf8
+        = Scan::controlBytes(reinterpret_cast<const unsigned char *>(piece.data()), piece.size(), m_controls.data());
     // Longer characters, and what is no UTF-8, take the full rules.
     m_utf8 = plainUtf8 || CheckedLine::allUtf8(piece);
 }

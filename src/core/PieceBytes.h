@@ -7,10 +7,9 @@
 #include <vector>
 
 // What a check of a list's lines needs to know of a piece's bytes, found for the whole piece in
-// one pass, sixteen bytes at a time where the processor has SSE2: whether it is all UTF-8, and
-// which bytes make a name that holds them one with a control character, one bit per byte: a C0
-// control (CR and LF included, which no name holds), DEL, and the first byte of a C1 control in
-// UTF-8 (C2 80 to C2 9F).
+// one pass (Scan::controlBytes()): whether it is all UTF-8, and which bytes make a name that holds
+// them one with a control character, one bit per byte: a C0 control (CR and LF included, which
+// no name holds), DEL, and the first byte of a C1 control in UTF-8 (C2 80 to C2 9F).
 class PieceBytes final
 {
 public:

@@ -2,18 +2,15 @@
 #include "PieceFind.h"
 
 #include "NameMatching.h"
-
-#include <QtCore/QtEndian>
+#include "scan/AsciiBytes.h"
+#include "scan/ByteSearch.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
 
 constexpr qsizetype Word = sizeof(quint64);
-constexpr quint64 Ones = 0x0101010101010101;
-constexpr quint64 HighBits = 0x8080808080808080;
 
 bool endsLine(char c)
 {
@@ -49,15 +46,12 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
-// The first byte of 0x80 or more at or after from; the text's size when there is none. Reads
-// whole words, up to seven bytes past the text's end.
+// The first byte of 0x80 or more at or after from; the text's size when there is none.
 qsizetype nextOtherByte(QByteArrayView text, qsizetype from)
 {
-    for (qsizetype at = from; at < text.size(); at += Word) {
-        if (const quint64 high = qFromUnaligned<quint64>(text.data() + at) & HighBits)
-            return std::min(text.size(), at + std::countr_zero(high) / 8);
-    }
-    return text.size();
+    if (from >= text.size())
+        return text.size();
+    return Scan::firstHighByte(text.data() + from, text.end()) - text.data();
 }
 
 } // namespace
@@ -73,15 +67,8 @@ void PieceFind::lowerAscii(QByteArrayView text)
         m_loweredCapacity = text.size() + Word;
         m_lowered = std::make_unique_for_overwrite<char[]>(std::size_t(m_loweredCapacity));
     }
-    const char *const in = text.data();
-    char *const out = m_lowered.get();
     // A word past the end is read (a piece is followed by a NUL and more) and written, not used.
-    for (qsizetype at = 0; at < text.size(); at += Word) {
-        const quint64 word = qFromUnaligned<quint64>(in + at);
-        const quint64 low = word & ~HighBits; // no carry from a byte to the next
-        const quint64 capitals = (low + Ones * (0x80 - 'A')) & ~(low + Ones * (0x80 - 'Z' - 1)) & ~word & HighBits;
-        qToUnaligned(word | capitals >> 2, out + at);
-    }
+    Scan::lowerAscii(text.data(), text.size(), m_lowered.get());
 }
 
 // The lines whose name holds a byte of 0x80 or more, each name folded in full.

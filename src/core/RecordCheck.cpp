@@ -48,23 +48,26 @@ RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArray
     using namespace VelmoraConst;
     const QByteArrayView trimmed = trimBlanksAndControls(name);
     if (trimmed.isEmpty() || trimBlanksAndControls(birth).isEmpty() || trimBlanksAndControls(death).isEmpty())
-        return {std::nullopt, MissingField};
+        return {std::nullopt, {MissingField}};
     if (const char *refusal = nameRefusal(trimmed))
-        return {std::nullopt, refusal};
+        return {std::nullopt, {refusal}};
     // Text that is not a year would otherwise be stored as the year 0.
     const std::optional<qint32> birthYear = parseYear(birth);
     if (!birthYear)
-        return {std::nullopt, BirthNotANumber};
+        return {std::nullopt, {BirthNotANumber}};
     const std::optional<qint32> deathYear = parseYear(death);
     if (!deathYear)
-        return {std::nullopt, DeathNotANumber};
-    return {NewRecord{trimmed.toByteArray(), *birthYear, *deathYear}, nullptr};
+        return {std::nullopt, {DeathNotANumber}};
+    return {NewRecord{trimmed.toByteArray(), *birthYear, *deathYear}, {}};
 }
 
 RecordCheck checkEditedRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
 {
     RecordCheck check = checkNewRecord(name, birth, death);
-    if (check.record && check.record->death < check.record->birth)
-        return {std::nullopt, VelmoraConst::DeathBeforeBirth};
+    if (check.record && check.record->death < check.record->birth) {
+        const NewRecord &record = *check.record;
+        return {std::nullopt,
+                {VelmoraConst::DeathBeforeBirth, {QString::number(record.death), QString::number(record.birth)}}};
+    }
     return check;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "VelmoraConst.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QtGlobal>
@@ -20,7 +22,7 @@ struct NewRecord
 struct RecordCheck
 {
     std::optional<NewRecord> record; // set when the record may be inserted
-    const char *refusal = nullptr; // otherwise the message, a VelmoraConst text
+    Refusal refusal; // otherwise why not
 };
 
 RecordCheck checkNewRecord(QByteArrayView name, QByteArrayView birth, QByteArrayView death);

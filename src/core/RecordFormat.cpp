@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordFormat.h"
 
+#include "ListEncoding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
+
+RecordFields recordFields(QByteArrayView line)
+{
+    return {ExtractField(1, line), ExtractField(2, line), ExtractField(3, line)};
+}
 
 QByteArrayView ExtractField(int fieldNumber, QByteArrayView line)
 {
@@ -108,4 +115,40 @@ QByteArray formatRecord(QByteArrayView name, qint32 birth, qint32 death)
     QByteArray line;
     appendRecord(line, name, birth, death);
     return line;
+}
+
+QByteArray recordLine(const RecordFields &fields)
+{
+    QByteArray line;
+    line.reserve(fields.name.size() + fields.birth.size() + fields.death.size() + 3);
+    return line.append(fields.name).append(';').append(fields.birth).append(';').append(fields.death).append(';');
+}
+
+void appendRecordText(QByteArray &out, const RecordFields &fields)
+{
+    // Each field on its own: a line of Windows-1252 may hold a field that is UTF-8 (plain ASCII).
+    if (isValidUtf8(fields.name) && isValidUtf8(fields.birth) && isValidUtf8(fields.death)) {
+        const qsizetype start = out.size();
+        out.resize(start + recordTextSize(fields));
+        writeRecordText(out.data() + start, fields);
+        return;
+    }
+    const auto utf8 = [](QByteArrayView field) {
+        return isValidUtf8(field) ? field.toByteArray() : decodeListText(field).toUtf8();
+    };
+    const QByteArray name = utf8(fields.name), birth = utf8(fields.birth), death = utf8(fields.death);
+    appendRecordText(out, {name, birth, death});
+}
+
+QString recordText(QByteArrayView line)
+{
+    QByteArray text;
+    appendRecordText(text, recordFields(line));
+    return QString::fromUtf8(text);
+}
+
+RecordTexts recordTexts(QByteArrayView line)
+{
+    const RecordFields fields = recordFields(line);
+    return {decodeListText(fields.name), decodeListText(fields.birth), decodeListText(fields.death)};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RootCollation.h"
 
+#include "scan/ByteSearch.h"
+
 #include <QtCore/QChar>
 #include <QtCore/QString>
 

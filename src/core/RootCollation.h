@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QtCore/QByteArrayView>
-#include <QtCore/QtEndian>
 
 #include <optional>
 
@@ -14,19 +13,3 @@ std::optional<int> rootCollationOrder(QByteArrayView a, QByteArrayView b);
 
 // QChar::toCaseFolded(), from a table for the code points of one and two UTF-8 bytes.
 char32_t foldCase(char32_t c);
-
-// Where two byte strings first differ at or after from, looking up to end; end when they do not.
-inline qsizetype firstDifference(QByteArrayView a, QByteArrayView b, qsizetype from, qsizetype end)
-{
-    constexpr qsizetype Word = sizeof(quint64);
-    constexpr int BitsPerByte = 8;
-    qsizetype i = from;
-    for (; i + Word <= end; i += Word) {
-        const auto x = qFromLittleEndian<quint64>(a.data() + i), y = qFromLittleEndian<quint64>(b.data() + i);
-        if (x != y)
-            return i + qCountTrailingZeroBits(x ^ y) / BitsPerByte;
-    }
-    while (i < end && a[i] == b[i])
-        ++i;
-    return i;
-}

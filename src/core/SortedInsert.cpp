@@ -4,7 +4,6 @@
 #include "FileBuffer.h"
 #include "HugePages.h"
 #include "LineCollator.h"
-#include "ListFile.h"
 #include "ListFileError.h"
 #include "ListFileWriter.h"
 #include "ListText.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ListChange.h"
+#include "InsertCount.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -10,26 +10,13 @@
 
 class LineCollator;
 
-struct InsertCount
-{
-    qsizetype added = 0;
-    qsizetype alreadyThere = 0;
-    // Of those already there, the lines whose record the list held with other details after the
-    // third field (or a new line before them did), and the first line that held one, for a note
-    // that says so.
-    qsizetype otherDetails = 0;
-    QByteArray heldAs;
-    ListChange change; // empty unless the texts are kept
-};
-
 // Whether an insert keeps the file's whole text before and after in its count, for undo; without
 // them a large list is written without ever being copied whole.
 enum class ListTexts { Keep, Drop };
 
 // Adds lines to a list file in its sorted order: each new line goes before the first greater
-// line unless a line that compares equal (case ignored) is there, or a line that holds the same
-// record with other details (SameRecord), and the whole file is written back sorted, under the
-// file's lock. Creates a missing file first.
+// line unless a line that compares equal (case ignored) is there, and the whole file is written
+// back sorted, under the file's lock. Creates a missing file first.
 InsertCount insertLines(const QString &fileName, const std::vector<QByteArrayView> &newLines,
                         const LineCollator &collator, ListTexts texts = ListTexts::Keep);
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
+
+#include <utility>
 
 // The list files' names and the texts the artist lists say to people, kept in one place.
 // The windows' own captions and messages live with the windows.
@@ -32,10 +35,16 @@ inline constexpr const char *BirthNotANumber
 inline constexpr const char *DeathNotANumber
     = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death must be a whole number, such as 1750 or -740.");
 inline constexpr const char *DeathBeforeBirth
-    = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death cannot be before the Year of Birth.");
+    = QT_TRANSLATE_NOOP("VelmoraConst", "The Year of Death (%1) is before the Year of Birth (%2).");
 inline constexpr const char *RecordInserted = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 successfully inserted");
 inline constexpr const char *RecordAlreadyThere
     = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 already in %2; nothing added");
+//: A correction refused: %3 is the other record, as "Name 1685-1750"
+inline constexpr const char *RecordAlreadyThereAs
+    = QT_TRANSLATE_NOOP("VelmoraConst", "Record for %1 already in %2 as %3; nothing changed");
+//: A row of an imported table with fewer than three columns
+inline constexpr const char *RowWithoutFields
+    = QT_TRANSLATE_NOOP("VelmoraConst", "expected a name, a birth year and a death year");
 inline constexpr const char *FileNotUtf8
     = QT_TRANSLATE_NOOP("VelmoraConst",
                         "\"%1\" is %2 text (it begins with a byte-order mark); the file must be "
@@ -48,3 +57,21 @@ inline constexpr const char *FileHoldsNul
 QString message(const char *text);
 
 } // namespace VelmoraConst
+
+// Why the lists refused what a person asked for: one of the texts above and what fills its %1,
+// %2 and so on, so that the window and the command line say the same.
+struct Refusal
+{
+    Refusal() = default;
+    Refusal(const char *text, QStringList arguments = {})
+        : text(text)
+        , arguments(std::move(arguments))
+    { }
+
+    const char *text = nullptr;
+    QStringList arguments;
+
+    explicit operator bool() const { return text != nullptr; }
+    // Translated where a translation is loaded (the window); the command line loads none.
+    QString message() const;
+};

@@ -3,8 +3,10 @@
 
 #include "ChartHint.h"
 #include "ChartPainter.h"
+#include "ChartPalette.h"
 #include "ChartStyle.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 TimelineView::TimelineView(QWidget *parent)
@@ -22,6 +24,7 @@ ChartOptions TimelineView::chartOptions() const
 {
     ChartOptions options;
     options.font = font();
+    options.scheme = ChartPalette::schemeFor(palette().color(QPalette::Window));
     return options;
 }
 
@@ -35,7 +38,7 @@ QSizeF TimelineView::plotSize() const
     return ChartLayout::plotRectFor(m_model, size(), chartOptions()).size();
 }
 
-void TimelineView::setAnswer(const TimelineAnswer &answer)
+void TimelineView::setAnswer(const QueryAnswer &answer)
 {
     const ChartModel previous = std::move(m_model);
     m_model = ChartModel(answer);
@@ -55,6 +58,7 @@ void TimelineView::setAnswer(const TimelineAnswer &answer)
     }
     updateDescription();
     update();
+    Q_EMIT viewportChanged();
     Q_EMIT spokenChanged();
 }
 
@@ -95,6 +99,17 @@ void TimelineView::setViewport(const ChartViewport &viewport)
 {
     m_viewport = viewport;
     update();
+    Q_EMIT viewportChanged();
+}
+
+TimelineScroll TimelineView::scroll() const
+{
+    return TimelineScrolling::of(m_viewport, m_model, plotSize());
+}
+
+void TimelineView::scrollTo(QPoint values)
+{
+    setViewport(TimelineScrolling::scrolledTo(m_viewport, m_model, plotSize(), values));
 }
 
 QPointF TimelineView::plotAnchor() const
@@ -182,4 +197,13 @@ void TimelineView::paintEvent(QPaintEvent *)
 void TimelineView::resizeEvent(QResizeEvent *)
 {
     m_viewport = ChartNavigation::clamped(m_viewport, m_model, plotSize());
+    Q_EMIT viewportChanged();
+}
+
+void TimelineView::changeEvent(QEvent *event)
+{
+    // A new colour scheme draws the chart anew in it.
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "ChartLayout.h"
 #include "ChartModel.h"
 #include "ChartViewport.h"
+#include "TimelineScroll.h"
 
 #include <QtWidgets/QWidget>
 
@@ -24,7 +25,7 @@ public:
     static constexpr double ZoomStep = 1.25; // one wheel notch or one key press
 
     // Keeps the categories switched off across queries, and the view's zoom only as fitted anew.
-    void setAnswer(const TimelineAnswer &answer);
+    void setAnswer(const QueryAnswer &answer);
     const ChartModel &model() const { return m_model; }
     const ChartViewport &viewport() const { return m_viewport; }
     std::optional<qint64> cursorYear() const { return m_cursorYear; }
@@ -40,18 +41,23 @@ public:
 
     void zoomBy(double factor);
     void fitAll();
+    // The viewport as scroll bars, and moved by them.
+    TimelineScroll scroll() const;
+    void scrollTo(QPoint values);
     void setCategoryEnabled(ArtistCategory category, bool enabled);
     void setCursorYear(qint64 year);
     void selectShown(int shownIndex);
 
 Q_SIGNALS:
     void categoriesChanged();
+    void viewportChanged();
     // The keys, a click, a new answer or a category switched on or off changed spokenText();
     // the mouse pointer moving the cursor does not count.
     void spokenChanged();
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

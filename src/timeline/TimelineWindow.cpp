@@ -4,18 +4,31 @@
 #include "ChartExport.h"
 #include "ChartHint.h"
 #include "TimelineView.h"
+#include "WindowPlacement.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
+#include <QtGui/QHideEvent>
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
 constexpr QSize DefaultSize(960, 600);
 constexpr qreal PngScale = 2; // times the screen's own scale
+constexpr qreal MaxPngSide = 16384; // device pixels
+const QString PlacementKey = QStringLiteral("Timeline");
+
+// Where the file dialog opens: the pictures folder, or home when there is none.
+QString pictureFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
 
 QString askForFile(QWidget *parent, const QString &suggestedName)
 {
@@ -36,20 +49,78 @@ TimelineWindow::TimelineWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(new TimelineView(this))
     , m_status(new QLabel(this))
+    , m_across(new QScrollBar(Qt::Horizontal, this))
+    , m_down(new QScrollBar(Qt::Vertical, this))
 {
     setObjectName(QStringLiteral("timelineWindow"));
     setWindowTitle(tr("Timeline"));
     m_status->setObjectName(QStringLiteral("timelineStatus"));
-    auto *layout = new QVBoxLayout(this);
+    m_across->setObjectName(QStringLiteral("timelineYearsScrollBar"));
+    m_down->setObjectName(QStringLiteral("timelineRowsScrollBar"));
+    m_across->setAccessibleName(tr("Years"));
+    m_down->setAccessibleName(tr("Artists"));
+    // The chart's own keys move the view: the bars are for the mouse and need no focus.
+    m_across->setFocusPolicy(Qt::NoFocus);
+    m_down->setFocusPolicy(Qt::NoFocus);
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_status);
+    layout->addWidget(m_view, 0, 0);
+    layout->addWidget(m_down, 0, 1);
+    layout->addWidget(m_across, 1, 0);
+    layout->addWidget(m_status, 2, 0, 1, 2);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
     m_status->hide();
     resize(DefaultSize);
     addActions();
     connect(m_view, &TimelineView::categoriesChanged, this, &TimelineWindow::updateCategoryActions);
+    connect(m_view, &TimelineView::viewportChanged, this, &TimelineWindow::updateScrollBars);
+    // Only the user moves a bar: the view's own moves set them with their signals blocked.
+    const auto scrolled = [this] { m_view->scrollTo(QPoint(m_across->value(), m_down->value())); };
+    connect(m_across, &QScrollBar::valueChanged, this, scrolled);
+    connect(m_down, &QScrollBar::valueChanged, this, scrolled);
     setFocusProxy(m_view);
+    updateScrollBars();
+}
+
+TimelineWindow::~TimelineWindow()
+{
+    // Closing the program takes the window along without hiding it first.
+    if (m_placed && isVisible())
+        WindowPlacement::save(this, PlacementKey, true);
+}
+
+void TimelineWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (!WindowPlacement::restore(this, PlacementKey, true) && parentWidget())
+            WindowPlacement::placeBeside(this, parentWidget()->window());
+    }
+    QWidget::showEvent(event);
+}
+
+void TimelineWindow::hideEvent(QHideEvent *event)
+{
+    if (m_placed && !event->spontaneous())
+        WindowPlacement::save(this, PlacementKey, true);
+    QWidget::hideEvent(event);
+}
+
+void TimelineWindow::updateScrollBars()
+{
+    const TimelineScroll scroll = m_view->scroll();
+    const auto follow = [](QScrollBar *bar, const ScrollBarState &state) {
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, state.maximum);
+        bar->setPageStep(qMax(1, state.pageStep));
+        bar->setSingleStep(qMax(1, state.pageStep / 10));
+        bar->setValue(state.value);
+    };
+    follow(m_across, scroll.across);
+    follow(m_down, scroll.down);
+    m_down->setVisible(scroll.down.maximum > 0);
 }
 
 void TimelineWindow::setSaveFileChooser(SaveFileChooser chooser)
@@ -68,6 +139,16 @@ void TimelineWindow::addActions()
         return action;
     };
     add(tr("&Export Picture…"), QKeySequence::Save, [this] { exportPicture(); });
+    auto *close = new QAction(tr("&Close Window"), this);
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)}) {
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    }
+    close->setShortcuts(closeKeys);
+    close->setShortcutContext(Qt::WindowShortcut);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     add(tr("&Fit Everything"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_view->fitAll(); });
     add(tr("Zoom &In"), QKeySequence::ZoomIn, [this] { m_view->zoomBy(TimelineView::ZoomStep); });
     add(tr("Zoom &Out"), QKeySequence::ZoomOut, [this] { m_view->zoomBy(1 / TimelineView::ZoomStep); });
@@ -93,24 +174,29 @@ void TimelineWindow::updateCategoryActions()
     }
 }
 
-void TimelineWindow::setAnswer(const TimelineAnswer &answer)
+void TimelineWindow::setAnswer(const QueryAnswer &answer)
 {
     m_view->setAnswer(answer);
-    const bool hasQuery = answer.query != TimelineQuery::None;
+    const bool hasQuery = answer.kind != QueryKind::None;
     setWindowTitle(hasQuery ? tr("Timeline – %1").arg(ChartHint::title(m_view->model())) : tr("Timeline"));
     updateCategoryActions();
 }
 
 bool TimelineWindow::exportTo(const QString &fileName, QString *error)
 {
-    const qreal scale = PngScale * devicePixelRatioF();
-    return exportChart(m_view->model(), m_view->viewport(), m_view->size(), fileName, scale, error);
+    const ChartModel &model = m_view->model();
+    const QSizeF size = wholeChartSize(model, m_view->width());
+    const ChartViewport viewport
+        = wholeChartViewport(model, size, m_view->viewport().fromYear, m_view->viewport().toYear);
+    // A tall chart in fewer pixels rather than one no viewer opens.
+    const qreal scale = qMin(PngScale * devicePixelRatioF(), MaxPngSide / qMax(size.width(), size.height()));
+    return exportChart(model, viewport, size, fileName, scale, error, paperFor(QLocale()));
 }
 
 void TimelineWindow::exportPicture()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString fileName = saveFileChooser()(this, QDir(folder).filePath(tr("timeline.png")));
+    const QString suggested = suggestedChartName(m_view->model()) + QStringLiteral(".png");
+    const QString fileName = saveFileChooser()(this, QDir(pictureFolder()).filePath(suggested));
     if (fileName.isEmpty())
         return;
     QString error;

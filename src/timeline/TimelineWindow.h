@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtWidgets/QWidget>
 
@@ -10,16 +10,19 @@
 
 class QAction;
 class QLabel;
+class QScrollBar;
 class TimelineView;
 
 // The timeline of a query's answer, in a window of its own beside the main window (not modal).
-// The main window hands it every new answer; export writes what is shown as PNG, SVG or PDF.
+// The main window hands it each new answer while it is open; export writes what is shown as PNG,
+// SVG or PDF.
 class TimelineWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TimelineWindow(QWidget *parent = nullptr);
+    ~TimelineWindow() override;
 
     // Asks for the file to export to; an empty name cancels. Tests set one that answers at once.
     using SaveFileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
@@ -28,21 +31,31 @@ public:
     TimelineView *view() const { return m_view; }
 
 public Q_SLOTS:
-    // After each query of the main window.
-    void setAnswer(const TimelineAnswer &answer);
+    // The main window's answer as it opens and after each query; no query once the main window
+    // is cleared, so that it holds no copy of the last answer.
+    void setAnswer(const QueryAnswer &answer);
     // Asks for a file name, then exports; a failure is shown in the window's status line.
     void exportPicture();
 
 public:
-    // PNG at twice the screen's scale; the format from the name's extension.
+    // Every row at the years in view; PNG at twice the screen's scale, PDF on the locale's
+    // paper; the format from the name's extension.
     bool exportTo(const QString &fileName, QString *error = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void updateScrollBars();
     void addActions();
     void updateCategoryActions();
     void showStatus(const QString &text);
 
     TimelineView *m_view;
     QLabel *m_status;
+    QScrollBar *m_across;
+    QScrollBar *m_down;
+    bool m_placed = false;
     std::array<QAction *, CategoryCount> m_categoryActions{};
 };

@@ -5,13 +5,14 @@
 #include "LinkLabel.h"
 #include "TimelineView.h"
 #include "TimelineWindow.h"
-#include "VelmoraMainForm.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QComboBox>
 
 namespace {
+
+constexpr char WindowProperty[] = "velmoraPresentedAsWindow";
 
 class TopLevelInterface final : public QAccessibleWidget
 {
@@ -79,7 +80,7 @@ QAccessibleInterface *velmoraAccessible(const QString &className, QObject *objec
         return accessibleChoiceBox(box);
     // Our plain-widget windows only: a menu is a plain widget's window too, and Qt's own
     // interface for it is what lists its entries.
-    if (qobject_cast<TfContemporaries *>(object) || qobject_cast<TimelineWindow *>(object))
+    if (qobject_cast<TimelineWindow *>(object) || widget->property(WindowProperty).toBool())
         return new TopLevelInterface(widget);
     return nullptr;
 }
@@ -89,4 +90,9 @@ QAccessibleInterface *velmoraAccessible(const QString &className, QObject *objec
 void installAccessibleFactory()
 {
     QAccessible::installFactory(velmoraAccessible);
+}
+
+void presentAsWindow(QWidget *window)
+{
+    window->setProperty(WindowProperty, true);
 }

@@ -4,7 +4,6 @@
 #include "ArtistCategory.h"
 #include "ArtistLists.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FormBuilder.h"
 #include "MessageBox.h"
 #include "NameList.h"
@@ -94,13 +93,14 @@ void TfAddPerson::btnAddRecordClick()
         MessageBox::warn(tr("Unexpected case selector in btnAddRecordClick()"));
         return;
     }
-    const AddOutcome outcome = addArtist(AllCategories[std::size_t(type)], edtName->text().toUtf8(),
-                                         edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8());
+    const AddOutcome outcome
+        = addArtist(AllCategories[std::size_t(type)],
+                    {edtName->text().toUtf8(), edtBirthYear->text().toUtf8(), edtDeathYear->text().toUtf8()});
     if (outcome.refusal) {
-        MessageBox::inform(VelmoraConst::message(outcome.refusal));
+        MessageBox::inform(outcome.refusal.message());
         return;
     }
-    const QString name = QString::fromUtf8(outcome.name);
+    const QString name = QString::fromUtf8(outcome.record.name);
     if (!outcome.alreadyThere)
         Q_EMIT recordInserted(name, outcome.change);
     MessageBox::inform(VelmoraConst::message(VelmoraConst::RecordInserted).arg(name));

@@ -2,7 +2,6 @@
 #include "Announcer.h"
 
 #include "AccessibleEvents.h"
-#include "MainWindowAccessibility.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QWindow>
@@ -25,7 +24,6 @@ Announcer::Announcer(QWidget *window)
         if (m_nextTurn->isActive())
             m_nextTurn->start();
     });
-    installMainWindowAccessibility();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnswerSentence.h"
 
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
+#include "QueryAnswer.h"
 #include "ShownText.h"
-#include "TimelineAnswer.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -31,9 +31,9 @@ public:
         return count == 1 ? tr("1 artist alive") : tr("%1 artists alive").arg(count);
     }
 
-    static QString head(const TimelineAnswer &answer)
+    static QString head(const QueryAnswer &answer)
     {
-        if (answer.query == TimelineQuery::Year)
+        if (answer.kind == QueryKind::Year)
             return tr("Year %1").arg(answer.span.toYear);
         //: The chosen artist and their years, as in "Johann Sebastian Bach, 1685–1750"
         return tr("%1, %2\u2013%3")
@@ -63,18 +63,18 @@ public:
 
 // The chosen artist's own line is among the hits of their category (once, even when the list
 // holds the record twice).
-bool holdsOwnLine(const TimelineAnswer &answer, ArtistCategory category, const ResultList &hits)
+bool holdsOwnLine(const QueryAnswer &answer, ArtistCategory category, const ResultList &hits)
 {
-    return answer.query == TimelineQuery::Artist && category == answer.artistCategory
+    return answer.kind == QueryKind::Artist && category == answer.artistCategory
         && std::any_of(hits.cbegin(), hits.cend(),
                        [&](const ResultLine &line) { return sameRecord(line, answer.artist); });
 }
 
 } // namespace
 
-QString answerSentence(const TimelineAnswer &answer)
+QString answerSentence(const QueryAnswer &answer)
 {
-    if (answer.query == TimelineQuery::None)
+    if (answer.kind == QueryKind::None)
         return {};
     qsizetype total = 0;
     QStringList categories;
@@ -86,6 +86,6 @@ QString answerSentence(const TimelineAnswer &answer)
         total += count;
     }
     const QString count
-        = answer.query == TimelineQuery::Year ? Announcement::alive(total) : Announcement::contemporaries(total);
+        = answer.kind == QueryKind::Year ? Announcement::alive(total) : Announcement::contemporaries(total);
     return Announcement::sentence(Announcement::head(answer), count, categories);
 }

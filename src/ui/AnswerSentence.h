@@ -3,10 +3,10 @@
 
 #include <QtCore/QString>
 
-struct TimelineAnswer;
+struct QueryAnswer;
 
 // The answer the result lists show, as one sentence for a screen reader: "Johann Sebastian Bach,
 // 1685–1750: 42 contemporaries; Authors 7, Poets 3", "Year 1700: 38 artists alive; …", "Year 0:
 // no artists". The chosen artist is not counted among their own contemporaries. Empty when the
 // window shows no answer.
-QString answerSentence(const TimelineAnswer &answer);
+QString answerSentence(const QueryAnswer &answer);

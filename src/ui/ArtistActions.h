@@ -3,45 +3,88 @@
 
 #include "ArtistCategory.h"
 #include "ArtistMove.h"
+#include "ImportListDialog.h"
 #include "ListChange.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class Announcer;
+class AnswerWindow;
 class FindArtistForm;
 class FindIndex;
 class ArtistSelector;
 class QAction;
 class QKeySequence;
 class QMenu;
+class QPagedPaintDevice;
 class QPoint;
 class QTimer;
 class QUndoStack;
 class QWidget;
 class ShownQuery;
-class TfContemporaries;
 class TimelineWindow;
 struct ArtistHit;
+struct QueryAnswer;
 
 // What the main window offers beside its specified controls for correcting the lists: following a
 // result line, a context menu on result lines, selector entries and Find's hits (from the mouse,
 // the Menu key or Shift+F10), editing and removing one record, undo and redo of the window's
-// changes, copying, finding any artist, the timeline, and each new answer told to a screen
-// reader. Every change goes through the lists' locked, atomic writes, then the window shows the
-// same query again; every failure reaches the one error report.
+// changes, copying, finding any artist, the timeline, exporting and printing, and each new answer
+// told to a screen reader. Each command is one action, which the menu bar shows too. Every change goes through the
+// lists' locked, atomic writes, then the window shows the same query again; every failure reaches the one error report.
 class ArtistActions final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ArtistActions(TfContemporaries *window);
+    // Each command's one action: the menu bar, the context menus and the keys share it.
+    enum class Command {
+        ShowContemporaries,
+        EditArtist,
+        RemoveArtist,
+        Copy,
+        CopyAllResults,
+        OpenListsFolder,
+        Timeline,
+        FindArtist,
+        Undo,
+        Redo,
+        ImportList,
+        ExportChart,
+        Print,
+        PrintPreview,
+    };
+    static constexpr int CommandCount = int(Command::PrintPreview) + 1;
+
+    explicit ArtistActions(AnswerWindow &window);
     ~ArtistActions() override;
+
+    QAction *action(Command command) const { return m_commands[std::size_t(command)]; }
+    // View's switch for a category the timeline shows: the open timeline's, or the next one's.
+    QAction *categoryAction(ArtistCategory category) const
+    {
+        return m_categoryActions[std::size_t(categoryIndex(category))];
+    }
+    // What File ▸ Import List… asks: the dialog, or for tests what it would have imported.
+    using ImportOpener = std::function<std::optional<ImportedList>(QWidget *parent, ArtistCategory suggested)>;
+    void setImportOpener(ImportOpener open);
+    TimelineWindow *timeline() const;
+
+    // Runs a print job: the print dialog or the preview. Tests set one that prints at once.
+    using PrintRunner = std::function<void(QWidget *parent, const QString &documentName,
+                                           const std::function<bool(QPagedPaintDevice &)> &job, bool preview)>;
+    void setPrintRunner(PrintRunner run);
+
+    // What the window tells: a new answer shown, or the window cleared.
+    void answerShown(const QueryAnswer &answer);
+    void windowCleared();
 
     QUndoStack *undoStack() const { return m_undo; }
     // A change made elsewhere in the window (the add-artist dialog), as a step to undo.
@@ -70,7 +113,13 @@ private:
         Place place;
     };
 
-    QAction *makeAction(const QString &text, const QKeySequence &key, void (ArtistActions::*slot)());
+    QAction *makeAction(Command command, const QString &text, const QKeySequence &key, void (ArtistActions::*slot)());
+    void createFileActions();
+    void createCategoryActions();
+    void updateCategoryActions();
+    void updateRecordActions();
+    void updateAnswerActions();
+    void focusChanged(QWidget *now);
     void watch(ArtistCategory category);
     void watchMenuKeys(QWidget *source);
     void showMenu(QWidget *source, const QPoint &at, bool fromKeyboard);
@@ -94,13 +143,20 @@ private:
     void showFound(const ArtistHit &hit);
     void focusShownFromFind();
     void showTimeline();
+    TimelineWindow *openTimeline();
+    void importList();
+    void exportChart();
+    void print();
+    void printPreview();
+    bool timelineInFront() const;
+    void startPrint(bool preview);
     void follow(ArtistCategory category, int row);
     void showArtist(ArtistCategory category, QByteArrayView name);
     void afterUndoStep(const QString &note, const ArtistMove &move, const std::vector<ArtistCategory> &changed);
     void afterChange(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
-    void announceAnswer();
+    void announce(const QueryAnswer &answer);
 
-    TfContemporaries *m_window;
+    AnswerWindow *m_window;
     QUndoStack *m_undo;
     ShownQuery *m_shown;
     Announcer *m_announcer;
@@ -116,6 +172,15 @@ private:
     std::optional<Target> m_shownFromFind; // to put the focus on when Find closes
     QString m_lastAnswer; // as told to a screen reader
     std::function<bool(const QString &)> m_confirm;
+    // The last control that had the focus: what the menu bar's commands act on while the bar
+    // or one of its menus holds the keyboard.
+    QPointer<QWidget> m_focused;
+    std::array<QAction *, CommandCount> m_commands{};
+    std::array<QAction *, CategoryCount> m_categoryActions{};
+    std::array<bool, CategoryCount> m_timelineCategories{true, true, true, true, true, true};
+    ImportOpener m_openImport;
+    PrintRunner m_printRunner;
+    bool m_closing = false;
     std::vector<QAction *> m_recordActions; // what to do with the record pointed at
     std::vector<QAction *> m_listActions; // what to do with all lists
 };

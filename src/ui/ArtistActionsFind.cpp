@@ -3,12 +3,12 @@
 // the window's answer for the hit chosen.
 #include "ArtistActions.h"
 
+#include "AnswerWindow.h"
 #include "ArtistSearch.h"
 #include "FindArtistForm.h"
 #include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
-#include "VelmoraMainForm.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QLineEdit>
@@ -17,7 +17,7 @@
 void ArtistActions::findArtist()
 {
     if (!m_find) {
-        m_find = new FindArtistForm(m_findIndex, m_window);
+        m_find = new FindArtistForm(m_findIndex, m_window->widget());
         QListWidget *hits = m_find->hitList();
         hits->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(hits, &QWidget::customContextMenuRequested, this,
@@ -26,6 +26,7 @@ void ArtistActions::findArtist()
             hits->addAction(action);
         m_find->searchBox()->addAction(m_recordActions[1]); // F2; Delete and Ctrl+C are the text's
         watchMenuKeys(hits);
+        connect(hits, &QListWidget::currentRowChanged, this, &ArtistActions::updateRecordActions);
         connect(m_find, &FindArtistForm::artistChosen, this, &ArtistActions::showFound);
         connect(m_find, &QDialog::finished, this, &ArtistActions::focusShownFromFind);
     }
@@ -55,6 +56,6 @@ void ArtistActions::focusShownFromFind()
             break;
         }
     }
-    m_window->activateWindow();
+    m_window->widget()->activateWindow();
     list->setFocus(Qt::OtherFocusReason);
 }

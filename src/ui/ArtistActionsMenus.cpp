@@ -4,14 +4,14 @@
 #include "ArtistActions.h"
 
 #include "AccessibleEvents.h"
+#include "AnswerWindow.h"
+#include "ArtistCategory.h"
 #include "ArtistSearch.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FindArtistForm.h"
-#include "NameListModel.h"
+#include "RecordFormat.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
-#include "VelmoraMainForm.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
@@ -50,6 +50,13 @@ void ArtistActions::watch(ArtistCategory category)
     for (QAction *action : m_recordActions)
         list->addAction(action);
     watchMenuKeys(list);
+    // The commands for a record are there only while there is one to act on.
+    const auto update = [this] { updateRecordActions(); };
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, update);
+    QAbstractItemModel *model = list->model();
+    connect(model, &QAbstractItemModel::modelReset, this, update);
+    connect(model, &QAbstractItemModel::rowsInserted, this, update);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, update);
 
     // The selector's own text keys (Delete, Ctrl+C) stay the text's; F2 edits the chosen artist.
     ArtistSelector *selector = m_window->selector(category);
@@ -61,6 +68,8 @@ void ArtistActions::watch(ArtistCategory category)
     }
     watchMenuKeys(selector);
     watchMenuKeys(selector->view());
+    connect(selector, &QComboBox::currentIndexChanged, this, update);
+    connect(selector->view()->selectionModel(), &QItemSelectionModel::currentChanged, this, update);
 }
 
 void ArtistActions::watchMenuKeys(QWidget *source)
@@ -136,9 +145,8 @@ void ArtistActions::showMenu(QWidget *source, const QPoint &at, bool fromKeyboar
     m_menu->exec(at);
     m_menuShown->stop();
     m_menu->clear(); // and the entries it made itself go
-    for (QAction *action : m_recordActions)
-        action->setEnabled(true);
     m_menuSource = nullptr;
+    updateRecordActions();
     reportFocusBack(source);
 }
 
@@ -186,7 +194,7 @@ void ArtistActions::addRecordEntries(QMenu &menu, Place place, bool enabled)
 
 std::optional<ArtistActions::Pointed> ArtistActions::pointed() const
 {
-    return pointedIn(m_menuSource ? m_menuSource : QApplication::focusWidget());
+    return pointedIn(m_menuSource ? m_menuSource : m_focused.data());
 }
 
 std::optional<ArtistActions::Pointed> ArtistActions::pointedIn(const QWidget *widget) const
@@ -227,7 +235,7 @@ void ArtistActions::copy()
     else if (const QByteArray line = target(*at).line; at->place == Place::Found)
         text = ResultLine(ExtractField(1, line), ExtractField(2, line), ExtractField(3, line)).text();
     else
-        text = static_cast<const NameListModel *>(m_window->selector(at->category)->model())->nameText(at->row);
+        text = m_window->selector(at->category)->itemText(at->row);
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArtistSelector.h"
 
-#include "MainWindowAccessibility.h"
 #include "NameListModel.h"
 
 #include <QtGui/QKeyEvent>
@@ -14,7 +13,6 @@ ArtistSelector::ArtistSelector(QWidget *parent)
     : QComboBox(parent)
     , m_names(new NameListModel(this))
 {
-    installMainWindowAccessibility();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -40,9 +38,25 @@ void ArtistSelector::setNames(NameList names)
     setEditText(text);
 }
 
+QByteArrayView ArtistSelector::nameBytes(int row) const
+{
+    return m_names->nameBytes(row);
+}
+
 QByteArrayView ArtistSelector::selectedNameBytes() const
 {
-    return currentIndex() < 0 ? QByteArrayView() : m_names->nameBytes(currentIndex());
+    return currentIndex() < 0 ? QByteArrayView() : nameBytes(currentIndex());
+}
+
+bool ArtistSelector::selectName(QByteArrayView name)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (nameBytes(row) == name) {
+            selectSilently(row);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ArtistSelector::clearSelection()

@@ -23,8 +23,12 @@ public:
 
     // Replaces the entries; the edit text stays and no entry is selected.
     void setNames(NameList names);
-    // The selected entry's bytes as loaded from the file; empty when none is selected.
+    // An entry's bytes as loaded from the file.
+    QByteArrayView nameBytes(int row) const;
+    // The selected entry's bytes; empty when none is selected.
     QByteArrayView selectedNameBytes() const;
+    // Selects the first entry of that name, as loaded, from code: false when no entry has it.
+    bool selectName(QByteArrayView name);
     // No entry selected and an empty edit text.
     void clearSelection();
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditArtistForm.h"
 
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
 #include "ListEncoding.h"
 #include "MessageBox.h"
-#include "RecordCheck.h"
 #include "RecordFormat.h"
-#include "VelmoraConst.h"
 
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QComboBox>
@@ -28,6 +26,8 @@ QLineEdit *yearBox(QByteArrayView stored, QWidget *parent)
 
 EditArtistForm::EditArtistForm(ArtistCategory category, QByteArrayView line, QWidget *parent)
     : QDialog(parent)
+    , m_category(category)
+    , m_line(line.toByteArray())
     , m_type(new QComboBox(this))
     , m_name(new QLineEdit(decodeListText(ExtractField(1, line)), this))
     , m_birth(yearBox(ExtractField(2, line), this))
@@ -62,18 +62,19 @@ ArtistCategory EditArtistForm::category() const
 
 void EditArtistForm::accept()
 {
-    const RecordCheck check
-        = checkNewRecord(m_name->text().toUtf8(), m_birth->text().toUtf8(), m_death->text().toUtf8());
-    if (!check.record) {
-        MessageBox::inform(VelmoraConst::message(check.refusal));
+    const TypedRecord typed{m_name->text().toUtf8(), m_birth->text().toUtf8(), m_death->text().toUtf8()};
+    EditOutcome outcome;
+    try {
+        outcome = editArtist(m_category, m_line, category(), typed);
+    } catch (...) {
+        // A list that cannot be written ends the dialog too: the error report shows over the window.
+        reject();
+        throw;
+    }
+    if (outcome.refusal) {
+        MessageBox::inform(outcome.refusal.message());
         return;
     }
-    if (check.record->death < check.record->birth) {
-        MessageBox::inform(tr("The Year of Death (%1) is before the Year of Birth (%2).")
-                               .arg(check.record->death)
-                               .arg(check.record->birth));
-        return;
-    }
-    m_line = formatRecord(check.record->name, check.record->birth, check.record->death);
+    m_outcome = std::move(outcome);
     QDialog::accept();
 }

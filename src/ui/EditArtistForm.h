@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArtistCategory.h"
+#include "ArtistLists.h"
 
 #include <QtCore/QByteArray>
 #include <QtWidgets/QDialog>
@@ -9,9 +10,11 @@
 class QComboBox;
 class QLineEdit;
 
-// Corrects one record: its type, name and years, prefilled. The name takes the add-artist
-// dialog's checks and messages; years are whole numbers and may be negative; a death before the
-// birth is refused. On OK the new record line is ready to replace the old one.
+// Corrects one record, the one whose whole line is given: its type, name and years, prefilled.
+// Save asks the lists for the correction (editArtist) and shows why they refuse one, with the
+// dialog still open: the name takes the add-artist dialog's checks and messages, years are whole
+// numbers and may be negative, a death before the birth is refused, and so is a record that
+// another line of the list holds already. Save writes the correction.
 class EditArtistForm final : public QDialog
 {
     Q_OBJECT
@@ -20,14 +23,18 @@ public:
     EditArtistForm(ArtistCategory category, QByteArrayView line, QWidget *parent = nullptr);
 
     ArtistCategory category() const;
-    QByteArray recordLine() const { return m_line; }
+    // After Save: the record's line now, and the writes, for undo.
+    const EditOutcome &outcome() const { return m_outcome; }
+    QByteArray recordLine() const { return m_outcome.line; }
 
     void accept() override;
 
 private:
+    ArtistCategory m_category;
+    QByteArray m_line;
     QComboBox *m_type;
     QLineEdit *m_name;
     QLineEdit *m_birth;
     QLineEdit *m_death;
-    QByteArray m_line;
+    EditOutcome m_outcome;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindArtistForm.h"
 
-#include "CategoryTexts.h"
+#include "ArtistCategory.h"
 #include "FindIndex.h"
 #include "FindPlacement.h"
 

@@ -6,5 +6,5 @@
 // its value (Qt names an editable combo box by its text on Linux); an announcement is a
 // notification; an open context menu is one of the application's windows (Qt's menu names the
 // application as its parent, while the application lists no popup, so no menu was in the tree).
-// Installed once, before the first window is made; later calls do nothing.
+// Installed once, by the main window before it makes its controls; later calls do nothing.
 void installMainWindowAccessibility();

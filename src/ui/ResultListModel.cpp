@@ -4,32 +4,11 @@
 #include "RecordFormat.h"
 #include "ShownText.h"
 
-#include <utility>
-
-namespace {
-
-// A name cut to what is shown, followed by the years.
-QString shownLine(const ResultLine &line)
-{
-    const QByteArrayView name = line.name();
-    if (name.size() <= MaxShownBytes)
-        return shownText(line.bytes());
-    return shownText(name) + decodeListText(QByteArrayView(line.bytes()).sliced(name.size()));
-}
-
-} // namespace
-
-void ResultListModel::setQuery(Query query, YearSpan span)
-{
-    m_query = query;
-    m_span = span;
-}
-
 QString ResultListModel::hint(const ResultLine &line) const
 {
     const qint32 birth = yearValue(line.birth());
     const qint32 death = yearValue(line.death());
-    if (m_query == Query::Year) {
+    if (m_kind == QueryKind::Year) {
         if (birth > death)
             return tr("The birth year is after the death year");
         return tr("Age in %1: %2").arg(m_span.toYear).arg(qint64(m_span.toYear) - birth);
@@ -41,16 +20,19 @@ QString ResultListModel::hint(const ResultLine &line) const
     return tr("Shared years: %1\u2013%2 (%3)").arg(first).arg(last).arg(last - first + 1);
 }
 
-void ResultListModel::append(ResultList &&lines)
+void ResultListModel::show(const QueryAnswer &answer, ArtistCategory category)
 {
+    m_kind = answer.kind;
+    m_span = answer.span;
+    const ResultList &lines = answer.hits(category);
     if (lines.isEmpty())
         return;
     const int first = int(m_lines.size());
     beginInsertRows({}, first, int(first + lines.size() - 1));
     if (m_lines.isEmpty())
-        m_lines.swap(lines);
+        m_lines = lines;
     else
-        m_lines.append(std::move(lines));
+        m_lines.append(lines);
     // at(), not [], which would copy the lines the answer shares.
     for (int row = first; row < int(m_lines.size()); ++row) {
         if (m_lines.at(row).name().size() > MaxShownBytes)
@@ -59,17 +41,11 @@ void ResultListModel::append(ResultList &&lines)
     endInsertRows();
 }
 
-ResultList ResultListModel::takeRoom()
-{
-    if (!m_lines.isEmpty())
-        clear();
-    return std::exchange(m_lines, {});
-}
-
 void ResultListModel::clear()
 {
     beginResetModel();
-    m_lines.clear();
+    // Not QList::clear(), which would give a list it shares room of its own.
+    m_lines = ResultList();
     m_cutTexts.clear();
     endResetModel();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Contemporaries.h"
+#include "QueryAnswer.h"
 
 #include <QtCore/QAbstractListModel>
 #include <QtCore/QHash>
@@ -15,17 +15,12 @@ class ResultListModel final : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // What the hits answer, for the hints: an artist's lifetime or a single year.
-    enum class Query { Artist, Year };
-    void setQuery(Query query, YearSpan span);
-
-    // Shows the lines after those shown. Into an empty list the lines move as they are, and
-    // lines is left with the room the list had.
-    void append(ResultList &&lines);
-    // The list's room, kept by clear(), for the next answer to be written into: an answer of
-    // hundreds of thousands of lines then needs no fresh memory, which costs a page fault every
-    // 4 KiB. Leaves the list empty.
-    [[nodiscard]] ResultList takeRoom();
+    // Shows the category's hits of the answer, after those shown; the hints tell what each line
+    // shares with what the answer asked. Into an empty list the lines are shared, not copied.
+    void show(const QueryAnswer &answer, ArtistCategory category);
+    // Lets go of the lines, so that the query can write its next answer into their room: an
+    // answer of hundreds of thousands of lines then needs no fresh memory, which costs a page
+    // fault every 4 KiB.
     void clear();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -40,7 +35,7 @@ public:
 private:
     QString hint(const ResultLine &line) const;
 
-    Query m_query = Query::Year;
+    QueryKind m_kind = QueryKind::Year;
     YearSpan m_span;
     ResultList m_lines;
     // Cutting a long name means checking all its bytes' encoding: done once, not per paint.

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownQuery.h"
 
-#include "ArtistSelector.h"
-#include "NameListModel.h"
+#include "AnswerWindow.h"
+#include "QueryAnswer.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
-#include "VelmoraMainForm.h"
 
 #include <QtCore/QScopedValueRollback>
 
@@ -22,20 +21,20 @@ struct CurrentLine
     QByteArray bytes;
 };
 
-CurrentLine currentLine(const TfContemporaries &window)
+CurrentLine currentLine(AnswerWindow &window)
 {
     for (const ArtistCategory category : AllCategories) {
         ResultListView *list = window.resultList(category);
         // The window's focus, also while a dialog over it has the keyboard.
-        if (list == window.focusWidget()) {
+        if (list == window.widget()->focusWidget()) {
             const int row = list->currentIndex().row();
-            return {list, category, row, row >= 0 ? window.results(category)->line(row).bytes() : QByteArray()};
+            return {list, category, row, row >= 0 ? window.results(category)->line(row).bytes().toByteArray() : QByteArray()};
         }
     }
     return {};
 }
 
-void restore(const TfContemporaries &window, const CurrentLine &current)
+void restore(const AnswerWindow &window, const CurrentLine &current)
 {
     if (!current.list || current.row < 0)
         return;
@@ -53,50 +52,33 @@ void restore(const TfContemporaries &window, const CurrentLine &current)
 
 } // namespace
 
-bool chooseArtist(TfContemporaries &window, const ArtistKey &artist)
-{
-    ArtistSelector *selector = window.selector(artist.category);
-    const auto *names = static_cast<const NameListModel *>(selector->model());
-    for (int row = 0; row < names->rowCount(); ++row) {
-        if (names->nameBytes(row) == artist.name) {
-            {
-                const QSignalBlocker blocker(selector);
-                selector->setCurrentIndex(row);
-            }
-            Q_EMIT selector->userChanged();
-            return true;
-        }
-    }
-    return false;
-}
-
-ShownQuery::ShownQuery(TfContemporaries *window)
-    : QObject(window)
+ShownQuery::ShownQuery(AnswerWindow &window)
+    : QObject(window.widget())
     , m_window(window)
-{
-    connect(window, &TfContemporaries::answerShown, this, &ShownQuery::remember);
-}
+{ }
 
-void ShownQuery::remember()
+void ShownQuery::remember(const QueryAnswer &answer)
 {
     if (m_showing)
         return;
-    const TimelineAnswer &answer = m_window->answer();
-    m_kind = answer.query == TimelineQuery::Artist ? Kind::Artist
-        : answer.query == TimelineQuery::Year      ? Kind::Year
-                                                   : Kind::None;
-    m_year = m_kind == Kind::Year ? m_window->yearText() : QString();
+    m_kind = answer.kind;
+    m_year = m_kind == QueryKind::Year ? m_window.yearText() : QString();
     m_artist.reset();
-    if (m_kind == Kind::Artist)
+    if (m_kind == QueryKind::Artist)
         m_artist = ArtistKey{answer.artistCategory, answer.artist.name().toByteArray()};
+}
+
+void ShownQuery::forget()
+{
+    remember(QueryAnswer());
 }
 
 void ShownQuery::showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed)
 {
     if (m_artist && move.before && *m_artist == *move.before && move.after)
         m_artist = move.after;
-    const CurrentLine current = currentLine(*m_window);
-    const Kind kind = m_kind;
+    const CurrentLine current = currentLine(m_window);
+    const QueryKind kind = m_kind;
     const QString year = m_year;
     const std::optional<ArtistKey> artist = m_artist;
     {
@@ -104,14 +86,14 @@ void ShownQuery::showAgain(const ArtistMove &move, const std::vector<ArtistCateg
         const QScopedValueRollback<bool> showing(m_showing, true);
         // Only the lists written are read again: a screen reader hears of every selector that
         // changes, and a flood of events makes it drop the announcement of the answer.
-        m_window->reloadLists(changed);
-        if (kind == Kind::Year)
-            m_window->showYear(year);
-        else if (kind == Kind::Artist && artist)
-            chooseArtist(*m_window, *artist);
+        m_window.reloadLists(changed);
+        if (kind == QueryKind::Year)
+            m_window.showYear(year);
+        else if (kind == QueryKind::Artist && artist)
+            m_window.chooseArtist(artist->category, artist->name);
     }
     m_kind = kind;
     m_year = year;
     m_artist = artist;
-    restore(*m_window, current);
+    restore(m_window, current);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ArtistMove.h"
+#include "QueryAnswer.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -9,11 +10,7 @@
 #include <optional>
 #include <vector>
 
-class TfContemporaries;
-
-// Chooses an artist exactly as a user choosing it in its selector: the selector shows it and
-// the query runs. False when the selector does not hold the name.
-bool chooseArtist(TfContemporaries &window, const ArtistKey &artist);
+class AnswerWindow;
 
 // The query the window shows, kept so that a change to the lists (an edit, a removal, their undo
 // and redo) can reload the selectors and show the same query again, updated, instead of leaving
@@ -23,20 +20,20 @@ bool chooseArtist(TfContemporaries &window, const ArtistKey &artist);
 class ShownQuery final : public QObject
 {
 public:
-    explicit ShownQuery(TfContemporaries *window);
+    explicit ShownQuery(AnswerWindow &window);
 
-    bool showsQuery() const { return m_kind != Kind::None; }
+    // What the window shows: the query of its new answer, or nothing once it is cleared.
+    void remember(const QueryAnswer &answer);
+    void forget();
+
+    bool showsQuery() const { return m_kind != QueryKind::None; }
     // Reloads the changed lists and shows the query again, the chosen artist following the move.
     // The focused result list keeps its current line, or the line in its place.
     void showAgain(const ArtistMove &move, const std::vector<ArtistCategory> &changed);
 
 private:
-    enum class Kind { None, Year, Artist };
-
-    void remember();
-
-    TfContemporaries *m_window;
-    Kind m_kind = Kind::None;
+    AnswerWindow &m_window;
+    QueryKind m_kind = QueryKind::None;
     QString m_year;
     std::optional<ArtistKey> m_artist;
     bool m_showing = false;

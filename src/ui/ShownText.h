@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ListEncoding.h"
+#include "ResultLine.h"
 
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
@@ -13,4 +14,13 @@ inline constexpr qsizetype MaxShownBytes = 4096;
 inline QString shownText(QByteArrayView bytes)
 {
     return decodeListTextPrefix(bytes, MaxShownBytes);
+}
+
+// A result line as its list shows it: a name of megabytes cut, the years kept.
+inline QString shownLine(const ResultLine &line)
+{
+    const QByteArrayView name = line.name();
+    if (name.size() <= MaxShownBytes)
+        return shownText(line.bytes());
+    return shownText(name) + decodeListText(QByteArrayView(line.bytes()).sliced(name.size()));
 }

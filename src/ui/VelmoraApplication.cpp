@@ -5,6 +5,7 @@
 #include "ListFileError.h"
 #include "MessageBox.h"
 #include "SvgIcon.h"
+#include "VelmoraIdentity.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -36,7 +37,7 @@ VelmoraApplication::VelmoraApplication(int &argc, char **argv)
 {
     installFontSubstitutes();
     installAccessibleFactory();
-    setDesktopFileName(QStringLiteral("io.github.velmora.Velmora")); // the menu entry's icon and name
+    setDesktopFileName(QStringLiteral(VELMORA_APP_ID)); // the menu entry's icon and name
     setWindowIcon(svgIcon(QStringLiteral(":/pictures/velmora.svg")));
 }
 

@@ -2,14 +2,18 @@
 #include "VelmoraMainForm.h"
 
 #include "AboutForm.h"
+#include "AccessibleFactory.h"
 #include "AddArtistForm.h"
 #include "ArtistActions.h"
 #include "ArtistSelector.h"
 #include "FormBuilder.h"
 #include "ListFile.h"
 #include "ListFileError.h"
+#include "MainMenuBar.h"
 #include "MainWindowAccessibility.h"
+#include "NameList.h"
 #include "RecordFormat.h"
+#include "ResultListModel.h"
 #include "ShowModalForm.h"
 #include "TwoThreads.h"
 #include "VelmoraApplication.h"
@@ -18,12 +22,35 @@
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include <exception>
 
 namespace {
 
 constexpr QSize ClientSize(632, 566);
+
+// One list as read: its names, or why it could not be read.
+struct LoadedNames
+{
+    NameList names;
+    std::exception_ptr failure;
+};
+
+std::array<LoadedNames, CategoryCount> loadAllNames()
+{
+    // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
+    // lists in turn, so a second processor shares that work.
+    std::array<LoadedNames, CategoryCount> loaded;
+    shareOutOnTwoThreads(loaded.size(), [&](std::size_t, std::size_t index) {
+        try {
+            loaded[index].names = LoadNames(AllCategories[index]);
+        } catch (...) {
+            loaded[index].failure = std::current_exception();
+        }
+    });
+    return loaded;
+}
 
 } // namespace
 
@@ -34,21 +61,40 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     , m_showAddPerson([this] { showAddPersonForm(); })
     , m_showBooksLink([] { ShowModalForm<TfBooksLink>(); })
 {
+    // Before anything asks a screen reader's questions about the window or its controls.
+    presentAsWindow(this);
     installMainWindowAccessibility();
     setObjectName(QStringLiteral("fContemporaries"));
     setWindowTitle(tr("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
     setFont(tahoma(11));
-    resize(ClientSize);
+    // The controls keep their places in the client area; the menu bar above it makes the
+    // window taller, or goes to the desktop's global menu and takes no room.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    m_client->setFixedSize(ClientSize);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_client);
     createControls();
     createColumns();
     setTabOrder();
-    createShortcuts();
-    m_actions = new ArtistActions(this);
+    m_actions = new ArtistActions(*this);
+    connect(this, &TfContemporaries::answerShown, m_actions, &ArtistActions::answerShown);
+    connect(this, &TfContemporaries::cleared, m_actions, &ArtistActions::windowCleared);
+    createMenuBar();
+    layout->activate();
+    resize(layout->sizeHint());
 
     centreOnScreen(this);
 }
 
-TfContemporaries::~TfContemporaries() = default;
+TfContemporaries::~TfContemporaries()
+{
+    // The commands follow the focus and ask the window about its controls: they go before the
+    // controls do.
+    delete m_actions;
+}
 
 void TfContemporaries::setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink)
 {
@@ -92,7 +138,9 @@ void TfContemporaries::LoadAllComboBoxes()
     QStringList details;
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         try {
-            LoadComboBox(AllCategories[i], loaded[i]);
+            if (loaded[i].failure)
+                std::rethrow_exception(loaded[i].failure);
+            LoadComboBox(AllCategories[i], std::move(loaded[i].names));
         } catch (const ListFileError &error) {
             failures.append(VelmoraApplication::withFullStop(error.message()));
             details.append(error.details());
@@ -102,36 +150,17 @@ void TfContemporaries::LoadAllComboBoxes()
         throw ListFileError(failures.join(u'\n'), details.join(u'\n'));
 }
 
-std::array<TfContemporaries::LoadedNames, CategoryCount> TfContemporaries::loadAllNames()
+void TfContemporaries::LoadComboBox(ArtistCategory category, NameList names)
 {
-    // Most of a big list's reading is the kernel handing out fresh memory: two threads take the
-    // lists in turn, so a second processor shares that work.
-    std::array<LoadedNames, CategoryCount> loaded;
-    shareOutOnTwoThreads(loaded.size(), [&](std::size_t, std::size_t index) {
-        try {
-            loaded[index].names = LoadNames(AllCategories[index]);
-        } catch (...) {
-            loaded[index].failure = std::current_exception();
-        }
-    });
-    return loaded;
-}
-
-void TfContemporaries::LoadComboBox(ArtistCategory category, LoadedNames &loaded)
-{
-    if (loaded.failure)
-        std::rethrow_exception(loaded.failure);
-    selector(category)->setNames(std::move(loaded.names));
+    selector(category)->setNames(std::move(names));
 }
 
 void TfContemporaries::ResetControls(const QWidget *keep)
 {
     if (keep != edtYear)
         edtYear->clear();
-    // The answer first, and the timeline's copy of it: while they share the result lists,
-    // clearing the lists would give up their room.
     m_answer = {};
-    Q_EMIT answerShown();
+    Q_EMIT cleared();
     for (const CategoryColumn &column : m_columns) {
         if (column.selector != keep)
             column.selector->clearSelection();
@@ -139,29 +168,15 @@ void TfContemporaries::ResetControls(const QWidget *keep)
     }
 }
 
-void TfContemporaries::showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category,
-                                          QByteArrayView name)
+void TfContemporaries::showAnswer(const QueryAnswer &answer)
 {
-    // The hits are written into the room of the lines shown last, then moved into the lists.
-    ResultLists found;
-    for (const ArtistCategory each : AllCategories)
-        found[std::size_t(categoryIndex(each))] = results(each)->takeRoom();
-    const QueryFailures failures = m_query.fillAll(span, found);
-    // Shares the lists with the window's, so it is made before they move there.
-    TimelineAnswer answer = kind == ResultListModel::Query::Artist
-        ? artistTimelineAnswer(category, name, span, found)
-        : yearTimelineAnswer(span.toYear, found);
-    // Shown category by category, so a failing list leaves the lists before it filled.
-    for (const ArtistCategory each : AllCategories) {
-        const std::size_t index = std::size_t(categoryIndex(each));
-        ResultListModel *model = results(each);
-        model->setQuery(kind, span);
-        if (failures[index])
-            throw *failures[index];
-        model->append(std::move(found[index]));
+    for (const ArtistCategory category : AllCategories) {
+        if (const std::optional<ListFileError> &failure = answer.failure(category))
+            throw *failure;
+        results(category)->show(answer, category);
     }
-    m_answer = std::move(answer);
-    Q_EMIT answerShown();
+    m_answer = answer;
+    Q_EMIT answerShown(m_answer);
 }
 
 void TfContemporaries::selectorChanged(ArtistCategory category)
@@ -170,9 +185,15 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     if (changed->currentIndex() < 0)
         return;
     ResetControls(changed);
-    // ShowForArtist in its two steps, so the result lists know the span for their hints.
-    const QByteArrayView name = changed->selectedNameBytes();
-    showContemporaries(ResultListModel::Query::Artist, m_query.artistSpan(category, name), category, name);
+    showAnswer(m_query.artistAnswer(category, changed->selectedNameBytes()));
+}
+
+bool TfContemporaries::chooseArtist(ArtistCategory category, QByteArrayView name)
+{
+    if (!selector(category)->selectName(name))
+        return false;
+    selectorChanged(category);
+    return true;
 }
 
 void TfContemporaries::cmbxAuthorsChange()
@@ -203,8 +224,7 @@ void TfContemporaries::cmbxPhotographersChange()
 void TfContemporaries::ShowForYear()
 {
     ResetControls(edtYear);
-    const qint32 year = yearValue(edtYear->text().toUtf8());
-    showContemporaries(ResultListModel::Query::Year, {year, year});
+    showAnswer(m_query.yearAnswer(yearValue(edtYear->text().toUtf8())));
 }
 
 void TfContemporaries::edtYearExit()
@@ -237,8 +257,7 @@ void TfContemporaries::reloadLists(const std::vector<ArtistCategory> &changed)
 {
     for (const ArtistCategory category : changed) {
         selector(category)->setNames(NameList()); // a list that cannot be read leaves it empty
-        LoadedNames loaded{LoadNames(category), {}};
-        LoadComboBox(category, loaded);
+        LoadComboBox(category, LoadNames(category));
     }
     ResetControls(nullptr);
 }

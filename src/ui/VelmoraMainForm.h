@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnswerWindow.h"
 #include "ArtistCategory.h"
 #include "Contemporaries.h"
-#include "NameList.h"
-#include "ResultListModel.h"
-#include "TimelineAnswer.h"
+#include "QueryAnswer.h"
 
 #include <QtWidgets/QWidget>
 
 #include <array>
-#include <exception>
 #include <functional>
 #include <vector>
 
 class ArtistActions;
-class ArtistSelector;
+class MainMenuBar;
+class NameList;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class ResultListView;
 
 // The main window. The data flows one way: a user change in a selector, or the year box losing
-// the focus or "Show for Year", clears the window (ResetControls) and runs the query, whose hits
-// fill the six result lists one category after the other. Nothing is kept between events but
-// what the controls show.
-class TfContemporaries final : public QWidget
+// the focus or "Show for Year", clears the window (ResetControls) and asks the query, whose
+// answer the six result lists show one category after the other. Kept from one event to the
+// next: the query, whose buffers and answer room serve the next query, so that a big answer
+// takes no fresh memory; the answer shown, which the timeline draws, the screen reader hears and
+// a change to the lists asks again; and, in its actions, the undo stack of the window's changes.
+class TfContemporaries final : public QWidget, public AnswerWindow
 {
     Q_OBJECT
 
@@ -34,28 +34,31 @@ public:
     explicit TfContemporaries(QWidget *parent = nullptr);
     ~TfContemporaries() override;
 
-    ArtistSelector *selector(ArtistCategory category) const { return column(category).selector; }
-    ResultListView *resultList(ArtistCategory category) const { return column(category).results; }
-    ResultListModel *results(ArtistCategory category) const { return column(category).model; }
+    QWidget *widget() override { return this; }
+    ArtistSelector *selector(ArtistCategory category) const override { return column(category).selector; }
+    ResultListView *resultList(ArtistCategory category) const override { return column(category).results; }
+    ResultListModel *results(ArtistCategory category) const override { return column(category).model; }
+    const QueryAnswer &answer() const override { return m_answer; }
 
     // Reloads every selector from its list and clears the window, as after the add-artist dialog.
     void reloadLists();
-    // The same for the lists the window changed itself: the other selectors stay as they are.
-    void reloadLists(const std::vector<ArtistCategory> &changed);
-    // The year box's text, and a year query for a text put there, as "Show for Year" runs it.
-    QString yearText() const;
-    void showYear(const QString &text);
+    void reloadLists(const std::vector<ArtistCategory> &changed) override;
+    QString yearText() const override;
+    void showYear(const QString &text) override;
+    bool chooseArtist(ArtistCategory category, QByteArrayView name) override;
     ArtistActions *actions() const { return m_actions; }
-    // What the result lists show, for the timeline: the query and its six lists of hits.
-    const TimelineAnswer &answer() const { return m_answer; }
-
-Q_SIGNALS:
-    // The result lists changed: a query ran or the window was cleared.
-    void answerShown();
-
-public:
+    MainMenuBar *menuBar() const { return m_menuBar; }
+    // What holds the controls below the menu bar, each at its place.
+    QWidget *clientArea() const { return m_client; }
     // What opens the two other windows, for tests to replace.
     void setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink);
+
+Q_SIGNALS:
+    // The result lists show a new answer: once for each query that could read every list.
+    void answerShown(const QueryAnswer &answer);
+    // The window was cleared. Whoever holds a copy of the last answer lets go of it, so that the
+    // query can write the next one into its room.
+    void cleared();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,33 +89,29 @@ private:
 
     void showAddPersonForm();
     void PrepareMainWindow();
-    // One list as read: its names, or why it could not be read.
-    struct LoadedNames
-    {
-        NameList names;
-        std::exception_ptr failure;
-    };
-
     void LoadAllComboBoxes();
-    static std::array<LoadedNames, CategoryCount> loadAllNames();
-    void LoadComboBox(ArtistCategory category, LoadedNames &loaded);
+    void LoadComboBox(ArtistCategory category, NameList names);
     // Clears the year box and every selector but the control to keep, and all result lists.
     void ResetControls(const QWidget *keep);
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
-    void showContemporaries(ResultListModel::Query kind, YearSpan span, ArtistCategory category = {},
-                            QByteArrayView name = {});
+    // Category by category, so that a list that could not be read leaves the lists before it
+    // filled, and raises its failure.
+    void showAnswer(const QueryAnswer &answer);
 
     void createControls();
     void createColumns();
     void setTabOrder();
-    void createShortcuts();
+    void createMenuBar();
+    void showHandbook();
     void showAbout();
     const CategoryColumn &column(ArtistCategory category) const
     {
         return m_columns[std::size_t(categoryIndex(category))];
     }
 
+    QWidget *m_client = nullptr;
+    MainMenuBar *m_menuBar = nullptr;
     std::array<CategoryColumn, CategoryCount> m_columns;
     QLineEdit *edtYear = nullptr;
     QLabel *Label1 = nullptr;
@@ -124,8 +123,8 @@ private:
     QPushButton *btnThisAppRox = nullptr;
 
     ContemporariesQuery m_query;
+    QueryAnswer m_answer;
     ArtistActions *m_actions = nullptr;
-    TimelineAnswer m_answer;
     std::function<void()> m_showAddPerson;
     std::function<void()> m_showBooksLink;
     bool m_shownBefore = false;

@@ -2,17 +2,21 @@
 // The main window's controls: where each sits, its caption, its name and its place in the tab order.
 #include "VelmoraMainForm.h"
 
+#include "ArtistCategory.h"
 #include "ArtistSelector.h"
-#include "CategoryTexts.h"
 #include "FormBuilder.h"
+#include "HandbookWindow.h"
+#include "MainMenuBar.h"
 #include "PaletteTones.h"
+#include "ResultListModel.h"
 #include "ResultListView.h"
 #include "YearKeyFilter.h"
 
-#include <QtGui/QShortcut>
+#include <QtGui/QAction>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -45,7 +49,7 @@ constexpr std::array<ColumnDesign, CategoryCount> Columns = {{
 } // namespace
 void TfContemporaries::createControls()
 {
-    Bevel1 = new QFrame(this);
+    Bevel1 = new QFrame(m_client);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(220, 8, 190, 67);
@@ -53,7 +57,7 @@ void TfContemporaries::createControls()
     Bevel1->setAccessibleName(tr("Year query"));
 
     //: Room: 197 × 65 pixels, four lines of 13-pixel text wrapped at blanks. Quote the year button as it reads
-    Label2 = makeLabel(this, "Label2",
+    Label2 = makeLabel(m_client, "Label2",
                        tr("Select an artist from one of the drop-down lists OR enter a year and click "
                           "the \"Show for Year\" button"),
                        {17, 10});
@@ -63,8 +67,8 @@ void TfContemporaries::createControls()
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     //: Above the year box. Room: 179 pixels
-    Label1 = makeLabel(this, "Label1", tr("Year"), {229, 17});
-    edtYear = new QLineEdit(this);
+    Label1 = makeLabel(m_client, "Label1", tr("Year"), {229, 17});
+    edtYear = new QLineEdit(m_client);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     edtYear->setGeometry(229, 34, 60, 21);
     edtYear->setMaxLength(YearLength);
@@ -74,16 +78,16 @@ void TfContemporaries::createControls()
     Label1->setBuddy(edtYear);
 
     //: A button beside its picture. Room: 78 pixels
-    btnCheckYear = makeButton(this, "btnCheckYear", tr("&Show for Year"), {304, 32, 100, 25},
+    btnCheckYear = makeButton(m_client, "btnCheckYear", tr("&Show for Year"), {304, 32, 100, 25},
                               QStringLiteral(":/pictures/show-year.svg"));
     //: Room: 92 pixels, up to the Add an Artist button
-    Label3 = makeLabel(this, "Label3", tr("Add Your Own:"), {425, 12});
+    Label3 = makeLabel(m_client, "Label3", tr("Add Your Own:"), {425, 12});
     setTextTone(Label3, Navy);
     //: A button beside its picture. Room: 86 pixels
-    btnAddPerson = makeButton(this, "btnAddPerson", tr("&Add an Artist"), {517, 9, 108, 25},
+    btnAddPerson = makeButton(m_client, "btnAddPerson", tr("&Add an Artist"), {517, 9, 108, 25},
                               QStringLiteral(":/pictures/add-artist.svg"));
     //: A playful boast that opens the author's books-link window; a button beside its picture. Room: 158 pixels
-    btnThisAppRox = makeButton(this, "btnThisAppRox", tr("This app rox like a hurricane!"), {444, 48, 180, 25},
+    btnThisAppRox = makeButton(m_client, "btnThisAppRox", tr("This app rox like a hurricane!"), {444, 48, 180, 25},
                                QStringLiteral(":/pictures/jewel.svg"));
     connect(btnCheckYear, &QPushButton::clicked, this, &TfContemporaries::btnCheckYearClick);
     connect(btnAddPerson, &QPushButton::clicked, this, &TfContemporaries::btnAddPersonClick);
@@ -104,16 +108,16 @@ void TfContemporaries::createColumns()
         const QString caption = categoryHeading(category);
         CategoryColumn &column = m_columns[i];
 
-        column.heading = makeLabel(this, design.headingName, caption, design.heading);
+        column.heading = makeLabel(m_client, design.headingName, caption, design.heading);
 
-        column.selector = new ArtistSelector(this);
+        column.selector = new ArtistSelector(m_client);
         column.selector->setObjectName(QLatin1StringView(design.selectorName));
         column.selector->setGeometry(design.selector);
         column.selector->setAccessibleName(caption);
         connect(column.selector, &ArtistSelector::userChanged, this, ChangeHandlers[i]);
         column.heading->setBuddy(column.selector);
 
-        column.results = new ResultListView(this);
+        column.results = new ResultListView(m_client);
         column.results->setObjectName(QLatin1StringView(design.resultListName));
         column.results->setGeometry(design.results);
         column.results->setAccessibleName(tr("%1 results").arg(caption));
@@ -135,12 +139,29 @@ void TfContemporaries::setTabOrder()
     order.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void TfContemporaries::createShortcuts()
+void TfContemporaries::createMenuBar()
 {
-    // Beside the design's controls: Ctrl+Q closes the window as its close box does, F1 tells
-    // about the program.
-    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
-    connect(quit, &QShortcut::activated, this, &QWidget::close);
-    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(about, &QShortcut::activated, this, &TfContemporaries::showAbout);
+    // Beside the design's controls: Quit closes the window as its close box does, the handbook
+    // leads on to About too.
+    const auto add = [this](const QString &text, const QKeySequence &key, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    QAction *quit = add(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    quit->setMenuRole(QAction::QuitRole);
+    QAction *handbook = add(tr("Velmora &Handbook"), QKeySequence(Qt::Key_F1), [this] { showHandbook(); });
+    QAction *about = add(tr("&About Velmora"), {}, [this] { showAbout(); });
+    about->setMenuRole(QAction::AboutRole);
+    m_menuBar = new MainMenuBar(*m_actions, {quit, handbook, about}, this);
+    layout()->setMenuBar(m_menuBar);
+}
+
+void TfContemporaries::showHandbook()
+{
+    connect(HandbookWindow::showFor(this), &HandbookWindow::aboutRequested, this, &TfContemporaries::showAbout,
+            Qt::UniqueConnection);
 }

@@ -4,8 +4,8 @@
 // What the chart suites share: answers built from record lines, without list files.
 
 #include "ChartModel.h"
+#include "QueryAnswer.h"
 #include "RecordFormat.h"
-#include "TimelineAnswer.h"
 
 #include <QtCore/QByteArrayList>
 
@@ -32,12 +32,12 @@ inline ResultLists resultLists(const QByteArrayList &records)
 }
 
 // An artist query for the first record: its category, name and years as the span.
-inline TimelineAnswer artistAnswer(const QByteArrayList &records)
+inline QueryAnswer artistAnswer(const QByteArrayList &records)
 {
     const QByteArray &first = records.first();
     const QByteArrayView line = recordLine(first);
     const YearSpan span{yearValue(ExtractField(2, line)), yearValue(ExtractField(3, line))};
-    return artistTimelineAnswer(recordCategory(first), ExtractField(1, line), span, resultLists(records));
+    return QueryAnswer::ofArtist(recordCategory(first), ExtractField(1, line), span, resultLists(records));
 }
 
 // Text 7 pixels a character, 8 in bold: name places that need no fonts.

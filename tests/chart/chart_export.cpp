@@ -39,21 +39,15 @@ int main(int argc, char *argv[])
     if (!QDir::setCurrent(args[0]))
         return usage();
     try {
-        ResultLists lists;
         ContemporariesQuery query;
-        TimelineAnswer answer;
-        if (artist) {
-            const auto category = categoryFromText(args[2]);
-            if (!category)
-                return usage();
-            const QByteArray name = args[3].toUtf8();
-            const YearSpan span = query.artistSpan(*category, name);
-            throwFirstFailure(query.fillAll(span, lists), lists);
-            answer = artistTimelineAnswer(*category, name, span, lists);
-        } else {
-            const qint32 y = yearValue(args[2].toUtf8());
-            throwFirstFailure(query.fillAll({y, y}, lists), lists);
-            answer = yearTimelineAnswer(y, lists);
+        const std::optional<ArtistCategory> category = artist ? categoryFromText(args[2]) : std::nullopt;
+        if (artist && !category)
+            return usage();
+        const QueryAnswer &answer
+            = artist ? query.artistAnswer(*category, args[3].toUtf8()) : query.yearAnswer(yearValue(args[2].toUtf8()));
+        for (const std::optional<ListFileError> &failure : answer.failures) {
+            if (failure)
+                throw *failure;
         }
         QString error;
         if (!exportChart(answer, args[fileAt], width, &error)) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timeline window over the sample lists, saved as a picture for the README:
 //   timeline_screenshot SAMPLES_DIR OUTPUT.png
+#include "Contemporaries.h"
 #include "TimelineView.h"
 #include "TimelineWindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -19,19 +21,18 @@ constexpr qint64 CursorYear = 1720;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The window remembers its place: never in the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc != 3 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "usage: timeline_screenshot SAMPLES_DIR OUTPUT.png\n");
         return 2;
     }
-    ResultLists lists;
     ContemporariesQuery query;
-    const QByteArray name = "Johann Sebastian Bach";
-    const YearSpan span = query.artistSpan(ArtistCategory::Musicians, name);
-    throwFirstFailure(query.fillAll(span, lists), lists);
+    const QueryAnswer &answer = query.artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach");
     TimelineWindow window;
-    window.resize(WindowSize);
     window.show();
-    window.setAnswer(artistTimelineAnswer(ArtistCategory::Musicians, name, span, lists));
+    window.resize(WindowSize); // whatever place an earlier run left behind
+    window.setAnswer(answer);
     window.view()->setCursorYear(CursorYear);
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {

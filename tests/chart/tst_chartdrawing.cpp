@@ -14,6 +14,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 #include <QtTest/QtTest>
@@ -22,12 +23,14 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(ChartScheme)
+
 namespace {
 
 const QSize PictureSize(816, 400);
 
 // One bar per category, a short name at the left of a long bar, and the chosen artist first.
-TimelineAnswer sixCategories()
+QueryAnswer sixCategories()
 {
     return artistAnswer({"Musicians|Bach;1700;1760;", "Authors|A;1690;1790;", "Poets|P;1695;1790;",
                          "Playwrights|W;1700;1790;", "Painters|R;1705;1790;", "Photographers|F;1710;1790;",
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void barColour();
     void shadedSpan();
     void fadedEnd();
+    void nameOnAFadedBar_data();
+    void nameOnAFadedBar();
     void densityOfManyRows();
     void svgElements();
     void hostileNamesInSvg_data();
@@ -166,9 +171,42 @@ void ChartDrawingTest::fadedEnd()
     QVERIFY(start.lightness() > end.lightness() + 60);
 }
 
+void ChartDrawingTest::nameOnAFadedBar_data()
+{
+    QTest::addColumn<ChartScheme>("scheme");
+    QTest::newRow("light") << ChartScheme::Light;
+    QTest::newRow("dark") << ChartScheme::Dark;
+}
+
+// A fill that fades has no one colour to read on: the name sits on the background's colour.
+void ChartDrawingTest::nameOnAFadedBar()
+{
+    QFETCH(ChartScheme, scheme);
+    const ChartModel model(sixCategories());
+    ChartOptions options = exportOptions();
+    options.scheme = scheme;
+    const ChartLayout layout(model, yearsInView(1700, 1760), PictureSize, options);
+    const QImage image = render(layout);
+    const BarPlace &bar = barNamed(layout, u"Faded"_s);
+    QCOMPARE(bar.namePlace, NamePlace::Inside);
+    const QColor background = ChartPalette::background(scheme);
+    // Just left of the name and just right of it, where the bar's colour would be without it.
+    const int y = int(bar.bar.center().y());
+    const qreal width = QFontMetricsF(options.font).horizontalAdvance(bar.shownName);
+    QCOMPARE(image.pixelColor(int(bar.nameRect.left()) - 1, y), background);
+    QCOMPARE(image.pixelColor(int(bar.nameRect.left() + width) + 1, y), background);
+    // Beyond the plate the bar is drawn.
+    QVERIFY(image.pixelColor(int(bar.bar.right()) - 2, y) != background);
+    // The name itself is there, in the text's colour.
+    bool drawn = false;
+    for (int x = int(bar.nameRect.left()); x < int(bar.nameRect.left() + width) && !drawn; ++x)
+        drawn = ChartPalette::contrast(image.pixelColor(x, y), background) > 3;
+    QVERIFY(drawn);
+}
+
 void ChartDrawingTest::densityOfManyRows()
 {
-    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const ChartModel model(QueryAnswer::ofYear(1700, syntheticLists(30000)));
     const QRectF plot = ChartLayout::plotRectFor(model, PictureSize, exportOptions());
     const ChartLayout layout(model, ChartNavigation::fitted(model, plot.size(), true), PictureSize, exportOptions());
     QVERIFY(layout.density());
@@ -183,7 +221,7 @@ void ChartDrawingTest::svgElements()
 {
     QTemporaryDir folder;
     const QString fileName = folder.filePath(u"chart.svg"_s);
-    const TimelineAnswer answer = sixCategories();
+    const QueryAnswer answer = sixCategories();
     QString error;
     QVERIFY2(exportChart(answer, fileName, 900, &error), qPrintable(error));
     QFile file(fileName);

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(TimelineAnswer)
+Q_DECLARE_METATYPE(QueryAnswer)
 Q_DECLARE_METATYPE(NamePlace)
 
 namespace {
@@ -99,7 +99,7 @@ void ChartLayoutTest::rowOrder()
 {
     QFETCH(QByteArrayList, records);
     QFETCH(QStringList, order);
-    const ChartModel model(yearTimelineAnswer(1700, resultLists(records)));
+    const ChartModel model(QueryAnswer::ofYear(1700, resultLists(records)));
     QCOMPARE(rowNames(model), order);
 }
 
@@ -126,7 +126,7 @@ void ChartLayoutTest::barPosition()
     QFETCH(QByteArray, record);
     QFETCH(qreal, left);
     QFETCH(qreal, right);
-    const ChartModel model(yearTimelineAnswer(1750, resultLists({record})));
+    const ChartModel model(QueryAnswer::ofYear(1750, resultLists({record})));
     const ChartLayout layout(model, yearsInView(from, to), PictureSize, fixedOptions());
     QCOMPARE(layout.plotRect().width(), PlotWidth);
     QCOMPARE(layout.bars().size(), 1);
@@ -137,7 +137,7 @@ void ChartLayoutTest::barPosition()
 
 void ChartLayoutTest::queryMarks_data()
 {
-    QTest::addColumn<TimelineAnswer>("answer");
+    QTest::addColumn<QueryAnswer>("answer");
     QTest::addColumn<qreal>("spanLeft");
     QTest::addColumn<qreal>("spanRight");
     QTest::addColumn<bool>("fadedStart");
@@ -147,12 +147,12 @@ void ChartLayoutTest::queryMarks_data()
     QTest::newRow("birth not given fades")
         << artistAnswer({"Musicians|Anon;?;1749;", "Poets|B;1700;1790;"}) << 300.0 << 500.0 << true << -1.0;
     QTest::newRow("year line in the middle of its year")
-        << yearTimelineAnswer(1750, resultLists({"Poets|B;1700;1790;"})) << -1.0 << -1.0 << false << 505.0;
+        << QueryAnswer::ofYear(1750, resultLists({"Poets|B;1700;1790;"})) << -1.0 << -1.0 << false << 505.0;
 }
 
 void ChartLayoutTest::queryMarks()
 {
-    QFETCH(TimelineAnswer, answer);
+    QFETCH(QueryAnswer, answer);
     QFETCH(qreal, spanLeft);
     QFETCH(qreal, spanRight);
     QFETCH(bool, fadedStart);
@@ -304,7 +304,7 @@ void ChartLayoutTest::rowYearsOfRecords()
     QFETCH(qint64, last);
     QFETCH(bool, fadedStart);
     QFETCH(bool, fadedEnd);
-    const ChartModel model(yearTimelineAnswer(1700, resultLists({record})));
+    const ChartModel model(QueryAnswer::ofYear(1700, resultLists({record})));
     const RowYears years = rowYears(model.shownRow(0));
     QCOMPARE(years.valid, valid);
     if (valid) {
@@ -343,7 +343,7 @@ void ChartLayoutTest::namePlace()
     QFETCH(QByteArray, record);
     QFETCH(NamePlace, place);
     QFETCH(qreal, nameLeft);
-    const ChartModel model(yearTimelineAnswer(1700, resultLists({record})));
+    const ChartModel model(QueryAnswer::ofYear(1700, resultLists({record})));
     const ChartLayout layout(model, yearsInView(1700, 1800), PictureSize, fixedOptions());
     const BarPlace &bar = layout.bars().first();
     QCOMPARE(bar.namePlace, place);
@@ -362,15 +362,15 @@ void ChartLayoutTest::namePlace()
 
 void ChartLayoutTest::hint_data()
 {
-    QTest::addColumn<TimelineAnswer>("answer");
+    QTest::addColumn<QueryAnswer>("answer");
     QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("cursor");
     QTest::addColumn<QString>("hint");
     const QByteArrayList bach{"Musicians|Johann Sebastian Bach;1685;1750;",
                               "Musicians|Georg Friedrich Händel;1685;1759;", "Poets|Anon;c.1700;1760;",
                               "Painters|Late;1800;;"};
-    const TimelineAnswer artist = artistAnswer(bach);
-    const TimelineAnswer year = yearTimelineAnswer(-600, resultLists({"Poets|Sappho;-630;-570;"}));
+    const QueryAnswer artist = artistAnswer(bach);
+    const QueryAnswer year = QueryAnswer::ofYear(-600, resultLists({"Poets|Sappho;-630;-570;"}));
     QTest::newRow("shared years and age")
         << artist << u"Georg Friedrich Händel"_s << qint64(1720)
         << u"Georg Friedrich Händel\nMusician, 1685 – 1759\nYears shared with Johann Sebastian Bach: 1685 – 1750 (66)\nAge in 1720: 35"_s;
@@ -394,7 +394,7 @@ void ChartLayoutTest::hint_data()
 
 void ChartLayoutTest::hint()
 {
-    QFETCH(TimelineAnswer, answer);
+    QFETCH(QueryAnswer, answer);
     QFETCH(QString, name);
     QFETCH(qint64, cursor);
     QFETCH(QString, hint);
@@ -424,7 +424,7 @@ void ChartLayoutTest::aliveCount()
     QFETCH(bool, poetsShown);
     QFETCH(int, alive);
     // A year that is not given never counts: its life is not known.
-    ChartModel model(yearTimelineAnswer(
+    ChartModel model(QueryAnswer::ofYear(
         1700, resultLists({"Musicians|A;1685;1750;", "Poets|B;1685;1760;", "Poets|C;c.1600;1760;"})));
     model.setEnabled(ArtistCategory::Poets, poetsShown);
     QCOMPARE(model.aliveIn(year), alive);
@@ -434,7 +434,7 @@ void ChartLayoutTest::chosenArtistIsTheLastEqualRecord()
 {
     const ResultLists lists
         = resultLists({"Musicians|Bach;1685;1750;", "Musicians|Bach;1600;1650;", "Musicians|Bach;1685;1750;"});
-    const ChartModel model(artistTimelineAnswer(ArtistCategory::Musicians, "Bach", {1685, 1750}, lists));
+    const ChartModel model(QueryAnswer::ofArtist(ArtistCategory::Musicians, "Bach", {1685, 1750}, lists));
     QVERIFY(model.artistRow() >= 0);
     QCOMPARE(model.rows()[std::size_t(model.artistRow())].sourceRow, 2);
     const ChartLayout layout(model, yearsInView(1600, 1800), PictureSize, fixedOptions());
@@ -455,7 +455,7 @@ void ChartLayoutTest::zoomKeepsTheAnchor()
 {
     QFETCH(double, factor);
     QFETCH(double, anchorX);
-    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(600)));
+    const ChartModel model(QueryAnswer::ofYear(1700, syntheticLists(600)));
     const QSizeF plot(PlotWidth, 400);
     const ChartViewport before = ChartNavigation::fitted(model, plot, false);
     const ChartViewport after = ChartNavigation::zoomed(before, model, plot, {anchorX, 0}, factor);
@@ -466,7 +466,7 @@ void ChartLayoutTest::zoomKeepsTheAnchor()
 
 void ChartLayoutTest::fittingManyRowsDrawsADensity()
 {
-    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const ChartModel model(QueryAnswer::ofYear(1700, syntheticLists(30000)));
     const QRectF plot = ChartLayout::plotRectFor(model, PictureSize, fixedOptions());
     const ChartViewport all = ChartNavigation::fitted(model, plot.size(), true);
     QCOMPARE(all.rowPitch * model.shownCount(), plot.height());
@@ -485,7 +485,7 @@ void ChartLayoutTest::fittingManyRowsDrawsADensity()
 
 void ChartLayoutTest::onlyRowsInViewArePlaced()
 {
-    const ChartModel model(yearTimelineAnswer(1700, syntheticLists(30000)));
+    const ChartModel model(QueryAnswer::ofYear(1700, syntheticLists(30000)));
     ChartViewport viewport = yearsInView(1500, 2100);
     viewport.topRow = 12000.5;
     const ChartLayout layout(model, viewport, PictureSize, fixedOptions());

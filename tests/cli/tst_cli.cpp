@@ -3,6 +3,7 @@
 #include "CliRun.h"
 #include "Contemporaries.h"
 #include "DelimitedReader.h"
+#include "FormulaMark.h"
 #include "ListEncoding.h"
 #include "RecordOutput.h"
 #include "TestSupport.h"
@@ -23,7 +24,7 @@ QString coreText(const ResultLists &results)
     for (const ArtistCategory category : AllCategories) {
         if (category != ArtistCategory::Authors)
             text += u'\n';
-        text += QLatin1StringView(categoryInfo(category).caption) + u'\n';
+        text += categoryHeading(category) + u'\n';
         for (const ResultLine &line : results[std::size_t(categoryIndex(category))])
             text += line.text() + u'\n';
     }

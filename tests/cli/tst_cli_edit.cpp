@@ -240,7 +240,7 @@ void TestCliEdit::edit_data()
         << QStringLiteral("to Johann Sebastian Bach 1686-1751")
         << replaced(Musicians, "Johann Sebastian Bach;1685;1751;", "Johann Sebastian Bach;1686;1751;") << authors;
     QTest::newRow("death before birth") << QStringList{"edit", "musician", "Offenbach", "--death", "1700"} << 1
-                                        << QStringLiteral("The Year of Death cannot be before the Year of Birth.")
+                                        << QStringLiteral("The Year of Death (1700) is before the Year of Birth (1819).")
                                         << Musicians << authors;
     QTest::newRow("tab in the name") << QStringList{"edit", "musician", "Offenbach", "--name", "Jacques\tOffenbach"}
                                      << 1 << QStringLiteral("A name cannot contain a tab.") << Musicians << authors;

@@ -30,8 +30,7 @@ QString findOutput(const std::vector<ArtistHit> &hits)
     QString out;
     for (const ArtistHit &hit : hits) {
         out += decodeListText(ExtractField(1, hit.line)) + u' ' + decodeListText(ExtractField(2, hit.line)) + u'-'
-            + decodeListText(ExtractField(3, hit.line))
-            + QStringLiteral(" (%1)\n").arg(categoryInfo(hit.category).caption);
+            + decodeListText(ExtractField(3, hit.line)) + QStringLiteral(" (%1)\n").arg(categoryHeading(hit.category));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "Contemporaries.h"
 #include "LineCollator.h"
 #include "ListEdit.h"
+#include "ListImport.h"
 #include "ListText.h"
 #include "SortedInsert.h"
 #include "TestSupport.h"
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void recordThereWithOtherDetails();
     void writesKeepOtherLinesDetails_data();
     void writesKeepOtherLinesDetails();
+    void addFindsTheRecordWithOtherDetails();
+    void editFindsTheRecordWithOtherDetails();
+    void importFindsTheRecordWithOtherDetails();
     void editKeepsTheRecordsDetails_data();
     void editKeepsTheRecordsDetails();
     void queriesIgnoreDetails_data();
@@ -198,8 +202,8 @@ void TestAnnotatedLists::writesKeepOtherLinesDetails_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<bool>("sorted");
-    for (const char *operation : {"insert", "insert written in pieces", "import", "remove", "undo of an insert",
-                                  "undo of a removal", "redo of an insert", "add"}) {
+    for (const char *operation : {"insert", "insert written in pieces", "import", "import in two steps", "remove",
+                                  "undo of an insert", "undo of a removal", "redo of an insert", "add", "edit"}) {
         for (const auto &[end, name] : {std::pair("\r\n", "CR LF"), std::pair("\n", "LF")}) {
             for (const bool sorted : {true, false})
                 QTest::addRow("%s, %s, %s", operation, name, sorted ? "sorted" : "out of order")
@@ -228,18 +232,33 @@ void TestAnnotatedLists::writesKeepOtherLinesDetails()
     const LineCollator collator;
     QByteArrayList newLines{"Keats;1795;1821;"};
     QByteArrayList removed;
-    if (operation == u"import") {
-        for (int i = 0; i < 40; ++i)
+    QByteArray table = "Name,Born,Died\r\nKeats,1795,1821\r\n";
+    if (operation.startsWith(u"import")) {
+        for (int i = 0; i < 40; ++i) {
             newLines.append("Poet " + QByteArray::number(i) + ';' + QByteArray::number(1000 + i) + ";1900;");
+            table += "Poet " + QByteArray::number(i) + ',' + QByteArray::number(1000 + i) + ",1900\r\n";
+        }
     }
     const std::vector<QByteArrayView> additions(newLines.cbegin(), newLines.cend());
     QByteArray expected; // the whole text when it must be that exactly
-    if (operation == u"insert" || operation == u"import") {
+    if (operation == u"insert") {
         insertLines(Poets, additions, collator, ListTexts::Keep);
+    } else if (operation == u"import") {
+        QCOMPARE(importRecords(ArtistCategory::Poets, table, u"poets.csv"_s).added, newLines.size());
+    } else if (operation == u"import in two steps") {
+        const ImportPlan plan = planImport(ArtistCategory::Poets, table, u"poets.csv"_s);
+        QCOMPARE(plan.toAdd, newLines.size());
+        QCOMPARE(writeImport(plan).added, newLines.size());
     } else if (operation == u"insert written in pieces") {
         insertLines(Poets, additions, collator, ListTexts::Drop);
     } else if (operation == u"add") {
-        QVERIFY(!addArtist(ArtistCategory::Poets, "Keats", "1795", "1821").alreadyThere);
+        QVERIFY(!addArtist(ArtistCategory::Poets, {"Keats", "1795", "1821"}).alreadyThere);
+    } else if (operation == u"edit") {
+        const EditOutcome edited
+            = editArtist(ArtistCategory::Poets, AnnotatedLines[1], ArtistCategory::Poets, {"Bash\xc5\x8d", "1644", "1695"});
+        QVERIFY(!edited.refusal);
+        newLines = {"Bash\xc5\x8d;1644;1695;born 1644 in Iga Province | died 1694-11-28 in Osaka | tags japanese, haiku;"};
+        removed.append(AnnotatedLines[1]);
     } else if (operation == u"remove") {
         removeRecordLine(ArtistCategory::Poets, AnnotatedLines[3]);
         newLines.clear();
@@ -276,6 +295,74 @@ void TestAnnotatedLists::writesKeepOtherLinesDetails()
         std::sort(expectedLines.begin(), expectedLines.end());
     }
     QCOMPARE(kept, expectedLines);
+}
+
+// The add-artist dialog's record is there when a line holds it with details, and the outcome
+// names that line for the note; a line the same but for letter case is no such line.
+void TestAnnotatedLists::addFindsTheRecordWithOtherDetails()
+{
+    const QByteArray list = "Bach;1685;1750;born 1685-03-21 in Eisenach;\r\nHandel;1685;1759;\r\n";
+    QVERIFY(writeAll(Poets, list));
+    const AddOutcome withDetails = addArtist(ArtistCategory::Poets, {"bach ", "1685", "1750"});
+    QVERIFY(withDetails.alreadyThere);
+    QCOMPARE(withDetails.heldAs, QByteArray("Bach;1685;1750;born 1685-03-21 in Eisenach;"));
+    const AddOutcome plain = addArtist(ArtistCategory::Poets, {"HANDEL", "1685", "1759"});
+    QVERIFY(plain.alreadyThere);
+    QVERIFY(plain.heldAs.isEmpty());
+    QCOMPARE(readAll(Poets), list);
+    const AddOutcome otherYears = addArtist(ArtistCategory::Poets, {"Bach", "1685", "1751"});
+    QVERIFY(!otherYears.alreadyThere);
+    QVERIFY(otherYears.heldAs.isEmpty());
+}
+
+// A correction onto a record that another line holds with other details is refused, as the add
+// would find it there; a correction of the years keeps the line's details, in the line the
+// outcome gives; a move onto such a record keeps the other list's line and says so.
+void TestAnnotatedLists::editFindsTheRecordWithOtherDetails()
+{
+    const QByteArray list = "Bach;1685;1750;tags a;\r\nBach;1700;1760;note b;\r\n";
+    QVERIFY(writeAll(Poets, list));
+    const EditOutcome refused
+        = editArtist(ArtistCategory::Poets, "Bach;1700;1760;note b;", ArtistCategory::Poets, {"BACH", "1685", "1750"});
+    QCOMPARE(refused.refusal.text, VelmoraConst::RecordAlreadyThereAs);
+    QCOMPARE(readAll(Poets), list);
+
+    const EditOutcome corrected
+        = editArtist(ArtistCategory::Poets, "Bach;1700;1760;note b;", ArtistCategory::Poets, {"Bach", "1700", "1761"});
+    QVERIFY(!corrected.refusal);
+    QCOMPARE(corrected.line, QByteArray("Bach;1700;1761;note b;"));
+    QCOMPARE(readAll(Poets), QByteArray("Bach;1685;1750;tags a;\r\nBach;1700;1761;note b;\r\n"));
+    // The same three fields again: nothing changes, and nothing refuses it.
+    const EditOutcome same
+        = editArtist(ArtistCategory::Poets, corrected.line, ArtistCategory::Poets, {"Bach", "1700", "1761"});
+    QVERIFY(!same.refusal);
+    QCOMPARE(same.changes.front().before, same.changes.front().after);
+
+    const QString playwrights = listFileName(ArtistCategory::Playwrights);
+    QVERIFY(writeAll(playwrights, "Bach;1685;1750;note c;\r\n"));
+    const EditOutcome moved
+        = editArtist(ArtistCategory::Poets, "Bach;1685;1750;tags a;", ArtistCategory::Playwrights, {"Bach", "1685", "1750"});
+    QVERIFY(!moved.refusal);
+    QCOMPARE(moved.kept, std::optional<QByteArray>("Bach;1685;1750;note c;"));
+    QCOMPARE(readAll(playwrights), QByteArray("Bach;1685;1750;note c;\r\n"));
+    QCOMPARE(readAll(Poets), QByteArray("Bach;1700;1761;note b;\r\n"));
+}
+
+// The import's plan counts and shows what its write does: a row whose record a line holds with
+// details is already there.
+void TestAnnotatedLists::importFindsTheRecordWithOtherDetails()
+{
+    const QByteArray list = "Keats;1795;1821;tags english, romanticism;\r\n";
+    QVERIFY(writeAll(Poets, list));
+    const QByteArray table = "Name,Born,Died\r\nkeats,1795,1821\r\nShelley,1792,1822\r\n";
+    const ImportPlan plan = planImport(ArtistCategory::Poets, table, u"poets.csv"_s);
+    QCOMPARE(plan.toAdd, 1);
+    QCOMPARE(plan.alreadyThere, 1);
+    QCOMPARE(plan.firstToAdd, std::vector<QByteArray>{"Shelley;1792;1822;"});
+    const ImportWrite written = writeImport(plan);
+    QCOMPARE(written.added, 1);
+    QCOMPARE(written.alreadyThere, 1);
+    QCOMPARE(readAll(Poets), list + "Shelley;1792;1822;\r\n");
 }
 
 void TestAnnotatedLists::editKeepsTheRecordsDetails_data()
@@ -375,7 +462,7 @@ void TestAnnotatedLists::queriesIgnoreDetails()
         const auto add = [&](const ResultLists &results) {
             for (const ResultList &list : results) {
                 for (const ResultLine &line : list)
-                    answer.append(line.bytes());
+                    answer.append(line.bytes().toByteArray());
                 answer.append("--");
             }
         };

@@ -2,9 +2,9 @@
 // The contemporaries query: the inclusion tests, the result lines, and failures part-way.
 #include "Contemporaries.h"
 #include "ListFileError.h"
-#include "ListReader.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "ScanTestSupport.h"
 #include "TestSupport.h"
 
 #include <QtTest/QtTest>
@@ -16,64 +16,6 @@ void writeEveryList(const QString &fixture)
 {
     for (const ArtistCategory category : AllCategories)
         QVERIFY(QFile::copy(fixture, listFileName(category)));
-}
-
-QByteArrayList texts(const ResultList &results)
-{
-    QByteArrayList lines;
-    for (const ResultLine &line : results)
-        lines.append(line.bytes());
-    return lines;
-}
-
-// The hits of bytes as the query must find them, line by line from the record reader.
-QByteArrayList expectedHits(const QByteArray &bytes, ArtistCategory category, YearSpan span)
-{
-    QByteArrayList hits;
-    forEachRecord(bytes, [&](const RecordFields &fields) {
-        if (SpanMatchesLifetime(category, span, yearValue(fields.birth), yearValue(fields.death)))
-            hits.append(fields.name.toByteArray() + ' ' + fields.birth.toByteArray() + '-'
-                        + fields.death.toByteArray());
-    });
-    return hits;
-}
-
-// Lines of every shape a list can hold, in a fixed random order: names of any size, years that
-// are and are not plain numbers, missing and extra fields, every kind of line end, and
-// empty lines, so that each shape falls at every place in the groups of lines read together.
-QByteArray linesOfEveryShape(int count, quint32 seed)
-{
-    static const QByteArrayList years
-        = {"1750",  "-44",   "0",   "-0",   "7",    "-7", "99", "1800",  "-800",  "9999", "-9999",
-           "12345", "+1750", "--5", "17a0", "1:50", "/1", "",   " 1750", "1750 ", "-",    "00001750"};
-    static const QByteArrayList ends = {"\n", "\r\n", "\r", "\r\r\n", "\n\n"};
-    QRandomGenerator random(seed);
-    const auto pick = [&](const QByteArrayList &from) { return from[random.bounded(int(from.size()))]; };
-    QByteArray text;
-    for (int i = 0; i < count; ++i) {
-        // Names mostly short, some long enough that the line is past 57 or 64 bytes.
-        const int nameSize = random.bounded(4) == 0 ? random.bounded(70) : random.bounded(20);
-        QByteArray line = QByteArray(nameSize, char('a' + i % 26));
-        // No death field, a death field not ended, more fields, a name alone, or a record.
-        switch (random.bounded(8)) {
-        case 0:
-            line += ';' + pick(years);
-            break;
-        case 1:
-            line += ';' + pick(years) + ';' + pick(years);
-            break;
-        case 2:
-            line += ';' + pick(years) + ';' + pick(years) + ";more;";
-            break;
-        case 3:
-            break;
-        default:
-            line += ';' + pick(years) + ';' + pick(years) + ';';
-            break;
-        }
-        text += line + pick(ends);
-    }
-    return text;
 }
 
 // A list of 1.2 MB, big enough to be searched for an artist in two halves: top first, then
@@ -91,26 +33,7 @@ QByteArray listAroundMiddle(const QByteArray &top, const QByteArray &record, int
     return before + record + fill(2 * Half - before.size() - record.size());
 }
 
-// The query tests run once for each scan path, so that the line-by-line one runs on every
-// processor and not only on those without the side-by-side one.
-constexpr std::array ScanPaths{std::pair{ScanPath::Best, "best"}, std::pair{ScanPath::LineByLine, "line by line"}};
-
-// Rows for a test of no table of its own: one for each path.
-void addPathRows()
-{
-    QTest::addColumn<ScanPath>("path");
-    for (const auto &[path, pathName] : ScanPaths)
-        QTest::newRow(pathName) << path;
-}
-
 } // namespace
-
-// A failed comparison names the path.
-char *toString(ScanPath path)
-{
-    static constexpr const char *Names[] = {"Best", "LineByLine", "SideBySide"};
-    return qstrdup(Names[int(path)]);
-}
 
 class TestContemporaries : public QObject
 {
@@ -134,13 +57,6 @@ private Q_SLOTS:
     void fillAllReadsEveryReadableList();
     void artistSpanIsTheLastRecordNamed_data();
     void artistSpanIsTheLastRecordNamed();
-    void piecesHoldWholeLines_data();
-    void piecesHoldWholeLines();
-    void hitsOfEverySize_data();
-    void hitsOfEverySize();
-    void everyLineShapeAsLineByLine_data();
-    void everyLineShapeAsLineByLine();
-    void scanPathIsTheOneAsked();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -359,155 +275,6 @@ void TestContemporaries::artistSpanIsTheLastRecordNamed()
     const YearSpan span = ContemporariesQuery().artistSpan(ArtistCategory::Authors, name);
     QCOMPARE(span.fromYear, yearValue(last.birth));
     QCOMPARE(span.toYear, yearValue(last.death));
-}
-
-void TestContemporaries::piecesHoldWholeLines_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    // Lists larger than a piece (128 KiB), so lines are cut across the pieces' edges.
-    const QByteArray record = "Name of some length;1685;1750;";
-    QTest::newRow("crlf") << (record + "\r\n").repeated(10000);
-    QTest::newRow("lf") << (record + "\n").repeated(10000);
-    QTest::newRow("cr only") << (record + "\r").repeated(10000);
-    QTest::newRow("no end at all") << QByteArray(300'000, 'x') + ";1;2;";
-    QTest::newRow("line longer than a piece")
-        << (record + "\r\n").repeated(3000) + QByteArray(200'000, 'y') + ";3;4;\r\n" + (record + "\r\n").repeated(3000);
-    QTest::newRow("nul in the second piece")
-        << (record + "\n").repeated(6000) + QByteArray("Cut;1;2;\0\n", 10) + (record + "\n").repeated(10);
-}
-
-void TestContemporaries::piecesHoldWholeLines()
-{
-    QFETCH(QByteArray, bytes);
-    const QString fileName = listFileName(ArtistCategory::Authors);
-    QVERIFY(writeAll(fileName, bytes));
-
-    // The pieces, end to end, are the file; each but the last ends after a line end.
-    ListReader reader;
-    reader.open(fileName);
-    QByteArray joined;
-    QByteArrayList records;
-    bool cut = false;
-    for (QByteArrayView piece; !cut && reader.next(piece);) {
-        if (joined.size() + piece.size() < bytes.size()) {
-            const char last = piece.back();
-            QVERIFY(last == '\n' || (last == '\r' && bytes[joined.size() + piece.size()] != '\n'));
-        }
-        joined += piece;
-        cut = forEachRecord(piece, [&](const RecordFields &fields) { records.append(fields.name.toByteArray()); });
-    }
-    QByteArrayList wholeRecords;
-    const bool wholeCut
-        = forEachRecord(bytes, [&](const RecordFields &fields) { wholeRecords.append(fields.name.toByteArray()); });
-    QCOMPARE(cut, wholeCut);
-    QCOMPARE(records, wholeRecords);
-    if (!cut)
-        QCOMPARE(joined, bytes);
-}
-
-void TestContemporaries::hitsOfEverySize_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ScanPath>("path");
-
-    // Enough hits of each kind to fill several hit blocks (256 KiB), so some land at a block's end.
-    const auto lines = [](int nameSize, const QByteArray &rest) {
-        return (QByteArray(nameSize, 'n') + rest).repeated(12'000);
-    };
-    for (const auto &[path, pathName] : ScanPaths) {
-        // A short hit's text is "name birth-death" below 64 bytes, 52 + 10 being 62.
-        for (int nameSize : {0, 51, 52, 53, 54, 55, 56})
-            QTest::addRow("name of %d, crlf, %s", nameSize, pathName) << lines(nameSize, ";1700;1800;\r\n") << path;
-        QTest::addRow("lf, more fields, %s", pathName) << lines(53, ";-800;1750;note;\n") << path;
-        QTest::addRow("no end of the death field, %s", pathName) << lines(40, ";1700;1800\n") << path;
-        QTest::addRow("no death field, %s", pathName) << lines(40, ";1700\n") << path;
-        QTest::addRow("signs and one digit, %s", pathName) << lines(50, ";-9;+1800;\r\n") << path;
-        QTest::addRow("mixed sizes, %s", pathName) << lines(30, ";1700;1800;\n") + lines(54, ";1700;1800;\n")
-                + lines(200, ";1700;1800;\n") + "Last;1;1750;" << path;
-    }
-}
-
-void TestContemporaries::hitsOfEverySize()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(ScanPath, path);
-    setScanPath(path);
-    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
-
-    constexpr YearSpan Span{1750, 1750};
-    const QByteArrayList expected = expectedHits(bytes, ArtistCategory::Authors, Span);
-    ResultList results;
-    ContemporariesQuery query;
-    for (int round = 0; round < 2; ++round) { // the second into hit blocks the first gave back
-        results.clear();
-        query.fill(ArtistCategory::Authors, Span, results);
-        QCOMPARE(texts(results), expected);
-        for (const ResultLine &line : results)
-            QCOMPARE(line.bytes().constData()[line.bytes().size()], '\0');
-    }
-}
-
-void TestContemporaries::everyLineShapeAsLineByLine_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<ScanPath>("path");
-
-    // 60,000 lines: about 1.5 MB, many pieces of the reader.
-    const QByteArray shapes = linesOfEveryShape(60'000, 14);
-    // Lines past a chunk of masks (2 KiB) and past a piece (128 KiB) among short ones.
-    QByteArray longLines;
-    for (int size : {56, 57, 58, 63, 64, 65, 2'046, 2'047, 2'048, 2'049, 5'000, 200'000}) {
-        longLines += linesOfEveryShape(13, quint32(size));
-        longLines += QByteArray(size, 'L') + ";1750;1750;\n";
-    }
-    for (const auto &[path, pathName] : ScanPaths) {
-        QTest::addRow("every shape, %s", pathName) << shapes << path;
-        QTest::addRow("no end after the last line, %s", pathName) << shapes + "Last;1700;1800;" << path;
-        QTest::addRow("a lone CR last, %s", pathName) << shapes + "Last;1700;1800;\r" << path;
-        QTest::addRow("NUL among the lines, %s", pathName)
-            << shapes.left(700'001) + '\0' + shapes.mid(700'001) << path;
-        QTest::addRow("NUL first, %s", pathName) << '\0' + shapes << path;
-        QTest::addRow("three lines, %s", pathName) << QByteArray("a;1750;1800;\nb;1;2;\r\nc;1700;1750;") << path;
-        QTest::addRow("long lines among short, %s", pathName) << longLines + linesOfEveryShape(13, 1) << path;
-        QTest::addRow("a long last line without an end, %s", pathName)
-            << longLines + QByteArray(3'000, 'L') + ";1750;1750;" << path;
-    }
-}
-
-void TestContemporaries::everyLineShapeAsLineByLine()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(ScanPath, path);
-    setScanPath(path);
-    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), bytes));
-    QVERIFY(writeAll(listFileName(ArtistCategory::Photographers), bytes));
-
-    ContemporariesQuery query;
-    for (const YearSpan span : {YearSpan{1750, 1750}, YearSpan{-44, -7}, YearSpan{0, 0}, YearSpan{1800, 1700}}) {
-        for (const ArtistCategory category : {ArtistCategory::Authors, ArtistCategory::Photographers}) {
-            ResultList results;
-            query.fill(category, span, results);
-            QCOMPARE(texts(results), expectedHits(bytes, category, span));
-        }
-    }
-}
-
-void TestContemporaries::scanPathIsTheOneAsked()
-{
-    // The tests above run both paths only if asking for one is heeded.
-    QVERIFY(writeAll(listFileName(ArtistCategory::Authors), "a;1750;1800;\nb;1;2;\n"));
-    const ScanPath best = RecordScannerDetail::hasWideBitPath() ? ScanPath::SideBySide : ScanPath::LineByLine;
-    ContemporariesQuery query;
-    QCOMPARE(query.lastScanPath(), ScanPath::Best);
-    for (const ScanPath path : {ScanPath::LineByLine, ScanPath::Best, ScanPath::SideBySide, ScanPath::LineByLine}) {
-        setScanPath(path);
-        QCOMPARE(scanPath(), path == ScanPath::LineByLine ? path : ScanPath::Best);
-        ResultList results;
-        query.fill(ArtistCategory::Authors, {1750, 1750}, results);
-        QCOMPARE(texts(results), QByteArrayList{"a 1750-1800"});
-        QCOMPARE(query.lastScanPath(), path == ScanPath::LineByLine ? path : best);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestContemporaries)

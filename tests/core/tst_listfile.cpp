@@ -684,7 +684,7 @@ void TestListFile::sampleListsAreSortedRecords_data()
 {
     QTest::addColumn<QString>("fileName");
     for (const ArtistCategory category : AllCategories)
-        QTest::newRow(categoryInfo(category).caption) << listFileName(category);
+        QTest::newRow(qPrintable(categoryHeading(category))) << listFileName(category);
 }
 
 // The lists installed for new users: well-formed records with details that check finds nothing

@@ -4,45 +4,12 @@
 #include "ListText.h"
 #include "RecordCheck.h"
 #include "RecordFormat.h"
-#include "VelmoraConst.h"
 #include "RecordScanner.h"
+#include "ScanTestSupport.h"
+#include "VelmoraConst.h"
+#include "scan/YearReaders.h"
 
 #include <QtTest/QtTest>
-
-namespace {
-
-// forEachRecord must find the lines forEachLine finds and cut each as ExtractField does, and say
-// whether a NUL cut the text short as forEachLine says it.
-void compareRecordsWithLines(const QByteArray &text)
-{
-    QByteArrayList lines;
-    const bool linesCut = forEachLine(text, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
-    QByteArrayList records;
-    const bool recordsCut = forEachRecord(text, [&](const RecordFields &fields) {
-        records.append(fields.name.toByteArray() + '|' + fields.birth.toByteArray() + '|' + fields.death.toByteArray());
-    });
-    QByteArrayList expected;
-    for (const QByteArray &line : lines)
-        expected.append(ExtractField(1, line).toByteArray() + '|' + ExtractField(2, line).toByteArray() + '|'
-                        + ExtractField(3, line).toByteArray());
-    QCOMPARE(records, expected);
-    QCOMPARE(recordsCut, linesCut);
-
-    // The queries' reading: the same fields, and the years as yearValue() reads them. It needs
-    // readable bytes past the NUL, as a reader's pieces have.
-    const QByteArray padded = text + QByteArray(8, '\0');
-    QByteArrayList lifetimes;
-    const bool lifetimesCut = forEachLifetime(QByteArrayView(padded).first(text.size()),
-                                              [&](const RecordFields &fields, qint32 birth, qint32 death) {
-        lifetimes.append(fields.name.toByteArray() + '|' + fields.birth.toByteArray() + '|' + fields.death.toByteArray());
-        QCOMPARE(birth, yearValue(fields.birth));
-        QCOMPARE(death, yearValue(fields.death));
-    });
-    QCOMPARE(lifetimes, expected);
-    QCOMPARE(lifetimesCut, linesCut);
-}
-
-} // namespace
 
 class TestRecordFields : public QObject
 {
@@ -56,10 +23,6 @@ private Q_SLOTS:
     void lineReading_data();
     void lineReading();
     void joinWritesCrLfAfterEveryLine();
-    void stopMasksAgree_data();
-    void stopMasksAgree();
-    void recordsAcrossBlocks_data();
-    void recordsAcrossBlocks();
     void decodeListText_data();
     void decodeListText();
     void newRecordCheck_data();
@@ -236,71 +199,6 @@ void TestRecordFields::lineReading()
     QCOMPARE(text.cutAtNul(), cutAtNul);
 }
 
-void TestRecordFields::stopMasksAgree_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    QTest::newRow("records") << QByteArray("Dvo\xc5\x99\xc3\xa1k;1841;1904;\r\nA;1;2;\nB;;;\rC\r\n").repeated(8);
-    QTest::newRow("stop bytes in every place") << QByteArray(";\r\n\0x", 5).repeated(40);
-    QTest::newRow("high bytes") << QByteArray("\xff;\x80\n\xbb\r\x3b\x0a", 8).repeated(32);
-}
-
-void TestRecordFields::stopMasksAgree()
-{
-    using namespace RecordScannerDetail;
-    QFETCH(QByteArray, bytes);
-    const std::size_t blocks = std::size_t(bytes.size()) / BlockSize;
-    const auto *const p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    std::vector<StopMasks> portable(blocks), sse2(blocks), wide(blocks), chosen(blocks);
-    stopMasksPortable(p, blocks, portable.data());
-    stopMasksSse2(p, blocks, sse2.data());
-    stopMasks(p, blocks, chosen.data());
-    for (std::size_t b = 0; b < blocks; ++b) {
-        QCOMPARE(sse2[b].semicolons, portable[b].semicolons);
-        QCOMPARE(sse2[b].ends, portable[b].ends);
-        QCOMPARE(sse2[b].crBeforeLf, portable[b].crBeforeLf);
-        QCOMPARE(chosen[b].ends, portable[b].ends);
-    }
-    if (!hasWidePath())
-        QSKIP("this processor has no wide path");
-    stopMasksWide(p, blocks, wide.data());
-    for (std::size_t b = 0; b < blocks; ++b) {
-        QCOMPARE(wide[b].semicolons, portable[b].semicolons);
-        QCOMPARE(wide[b].ends, portable[b].ends);
-        QCOMPARE(wide[b].crBeforeLf, portable[b].crBeforeLf);
-    }
-}
-
-void TestRecordFields::recordsAcrossBlocks_data()
-{
-    QTest::addColumn<int>("nameLength");
-    QTest::addColumn<QByteArray>("lineEnd");
-
-    // Lines that end just before, on and after a 64-byte block's edge, and lines longer than one.
-    for (const int length : {1, 50, 55, 56, 57, 58, 62, 63, 64, 70, 130}) {
-        for (const QByteArray &end :
-             {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r"), QByteArray("\r\r\n"), QByteArray("\n\r")})
-            QTest::addRow("name of %d, end %d", length, int(end.size() * 10 + end.back())) << length << end;
-    }
-}
-
-void TestRecordFields::recordsAcrossBlocks()
-{
-    QFETCH(int, nameLength);
-    QFETCH(QByteArray, lineEnd);
-    QByteArray text;
-    for (int i = 0; i < 40; ++i)
-        text += QByteArray(nameLength + i % 3, char('a' + i % 26)) + ';' + QByteArray::number(i) + ';'
-            + QByteArray::number(-i) + ";x;" + (i % 5 == 0 ? QByteArray() : QByteArray("y;")) + lineEnd;
-    text += "last;1"; // no end, no third field
-
-    qsizetype lines = 0;
-    forEachLine(text, [&](QByteArrayView) { ++lines; });
-    const bool endHoldsEmptyLine = lineEnd == "\r\r\n" || lineEnd == "\n\r";
-    QCOMPARE(lines, endHoldsEmptyLine ? 81 : 41);
-    compareRecordsWithLines(text);
-}
-
 void TestRecordFields::joinWritesCrLfAfterEveryLine()
 {
     QCOMPARE(joinListLines(std::vector<QByteArrayView>{"a;1;2;", "", "b;3;4;"}),
@@ -363,7 +261,7 @@ void TestRecordFields::newRecordCheck()
     QFETCH(QByteArray, refusal);
 
     const RecordCheck check = checkNewRecord(name.toUtf8(), birth.toUtf8(), death.toUtf8());
-    QCOMPARE(QByteArray(check.refusal), refusal);
+    QCOMPARE(QByteArray(check.refusal.text), refusal);
     QCOMPARE(check.record.has_value(), refusal.isEmpty());
     if (check.record) {
         // Fresh allocations of the same size land where the freed texts were.

@@ -5,6 +5,12 @@
 #include "ListText.h"
 #include "RecordFormat.h"
 #include "RecordScanner.h"
+#include "scan/AsciiBytes.h"
+#include "scan/ByteSearch.h"
+#include "scan/ControlBytes.h"
+#include "scan/Processor.h"
+#include "scan/StopMasks.h"
+#include "scan/YearReaders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -108,7 +114,7 @@ void checkQuery(ArtistCategory category, const QByteArray &text, const std::vect
     // Kept from input to input, as the window keeps its query: fresh buffers for each would be
     // most of a run's time.
     static ContemporariesQuery query;
-    const ScanPath best = RecordScannerDetail::hasWideBitPath() ? ScanPath::SideBySide : ScanPath::LineByLine;
+    const ScanPath best = bestScanPath();
     for (const YearSpan span : spans) {
         QByteArrayList expected;
         for (const std::string &line : lines) {
@@ -124,22 +130,16 @@ void checkQuery(ArtistCategory category, const QByteArray &text, const std::vect
                 mismatch("query path");
             QByteArrayList found;
             for (const ResultLine &line : results)
-                found.append(line.bytes());
+                found.append(line.bytes().toByteArray());
             if (found != expected)
                 mismatch(path == ScanPath::Best ? "query hits, best path" : "query hits, line by line");
         }
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+// The lines forEachLine and ListText find, against the model's.
+void checkLines(const QByteArray &bytes, const std::vector<std::string> &expected, bool modelCut)
 {
-    const std::string text(reinterpret_cast<const char *>(data), size);
-    bool modelCut = false;
-    const std::vector<std::string> expected = modelLines(text, modelCut);
-
-    const QByteArray bytes(text.data(), qsizetype(text.size()));
     std::vector<std::string> readLines;
     const bool readCut
         = forEachLine(bytes, [&](QByteArrayView l) { readLines.emplace_back(l.data(), std::size_t(l.size())); });
@@ -153,26 +153,64 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (listText.lines()[i] != expected[i])
             mismatch("ListText line");
     }
+}
 
-    // Every way of making the stop masks gives the plain one's bits. They read the byte after the
-    // last block, the NUL that ends the QByteArray's bytes.
-    {
-        using namespace RecordScannerDetail;
-        const std::size_t blocks = size / BlockSize;
-        const auto *const start = reinterpret_cast<const unsigned char *>(bytes.constData());
-        std::vector<StopMasks> plain(blocks), sse2(blocks), chosen(blocks);
-        stopMasksPortable(start, blocks, plain.data());
-        stopMasksSse2(start, blocks, sse2.data());
-        stopMasks(start, blocks, chosen.data());
-        const auto same = [](const StopMasks &a, const StopMasks &b) {
-            return a.semicolons == b.semicolons && a.ends == b.ends && a.crBeforeLf == b.crBeforeLf;
-        };
-        for (std::size_t b = 0; b < blocks; ++b) {
-            if (!same(sse2[b], plain[b]) || !same(chosen[b], plain[b]))
-                mismatch("stopMasks");
-        }
+// Every way of making the stop masks gives the plain one's bits. They read the byte after the
+// last block, the NUL that ends the QByteArray's bytes.
+void checkStopMasks(const QByteArray &bytes)
+{
+    using namespace Scan;
+    const std::size_t blocks = std::size_t(bytes.size()) / BlockSize;
+    const auto *const start = reinterpret_cast<const unsigned char *>(bytes.constData());
+    std::vector<StopMasks> plain(blocks), sse2(blocks), avx2(blocks), chosen(blocks);
+    stopMasksPortable(start, blocks, plain.data());
+    stopMasksSse2(start, blocks, sse2.data());
+    if (hasAvx2())
+        stopMasksAvx2(start, blocks, avx2.data());
+    stopMasks(start, blocks, chosen.data());
+    const auto same = [](const StopMasks &a, const StopMasks &b) {
+        return a.semicolons == b.semicolons && a.ends == b.ends && a.crBeforeLf == b.crBeforeLf;
+    };
+    for (std::size_t b = 0; b < blocks; ++b) {
+        if (!same(sse2[b], plain[b]) || !same(chosen[b], plain[b]) || (hasAvx2() && !same(avx2[b], plain[b])))
+            mismatch("stopMasks");
     }
+}
 
+// The kernels for the bytes of names, each form against its portable twin: the bytes are a
+// QByteArray's, so a NUL follows them; the copy gives the word-at-a-time forms room past the end.
+void checkByteKernels(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    const QByteArray padded = bytes + QByteArray(16, '\x85');
+    const char *const begin = padded.constData(), *const end = begin + size;
+    const auto *const p = reinterpret_cast<const unsigned char *>(begin);
+    std::vector<quint64> portable(std::size_t(size / 64 + 1)), sse2(portable.size());
+    if (Scan::controlBytesPortable(p, size, portable.data()) != Scan::controlBytesSse2(p, size, sse2.data())
+        || portable != sse2)
+        mismatch("controlBytes");
+    for (qsizetype from : {qsizetype(0), size / 3, size / 2}) {
+        if (Scan::firstHighByte(begin + from, end) != Scan::firstHighBytePortable(begin + from, end))
+            mismatch("firstHighByte");
+        QByteArray fast(size + 8, '\0'), plain(size + 8, '\0');
+        const qsizetype run = Scan::lowerAsciiRun(begin + from, end, fast.data());
+        if (run != Scan::lowerAsciiRunPortable(begin + from, end, plain.data()) || fast.first(run) != plain.first(run))
+            mismatch("lowerAsciiRun");
+        const QByteArrayView needle = QByteArrayView(begin + from, end).first(std::min<qsizetype>(size - from, 3));
+        if (!needle.isEmpty() && findText(begin, end, needle) != findTextPortable(begin, end, needle))
+            mismatch("findText");
+    }
+    QByteArray fast(size + 8, '\0'), plain(size + 8, '\0');
+    Scan::lowerAscii(begin, size, fast.data());
+    Scan::lowerAsciiPortable(begin, size, plain.data());
+    if (fast.first(size) != plain.first(size))
+        mismatch("lowerAscii");
+}
+
+// The records forEachRecord and the queries' forEachLifetime cut, against the model's fields and
+// years.
+void checkRecords(const QByteArray &bytes, const std::vector<std::string> &expected, bool modelCut)
+{
     std::size_t record = 0;
     const bool recordsCut = forEachRecord(bytes, [&](const RecordFields &fields) {
         if (record >= expected.size())
@@ -199,15 +237,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     });
     if (record != expected.size() || lifetimesCut != modelCut)
         mismatch("forEachLifetime count");
+}
 
+// ExtractField of every line, and the whole input and each birth field as a year.
+void checkFieldsAndYears(const std::string &text, const std::vector<std::string> &expected)
+{
     for (const std::string &line : expected) {
         for (int n = 1; n <= 4; ++n) {
             if (ExtractField(n, line) != modelField(n, line))
                 mismatch("ExtractField");
         }
     }
-
-    // The whole input, and each field, as a year.
     if (yearValue(text) != modelYear(text))
         mismatch("YearValue");
     for (const std::string &line : expected) {
@@ -218,11 +258,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (yearValueInBuffer(QByteArrayView(buffered.data(), qsizetype(field.size()))) != modelYear(field))
             mismatch("yearValueInBuffer field");
     }
+}
 
-    checkQuery(ArtistCategory::Authors, bytes, expected);
-    checkQuery(ArtistCategory::Photographers, bytes, expected);
-
-    // Valid UTF-8 is what Qt's own decoder takes without an error.
+// Valid UTF-8 is what Qt's own decoder takes without an error.
+void checkDecoding(const std::string &text, const QByteArray &bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const QString qtDecoded = utf8(bytes);
@@ -232,5 +272,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         mismatch("DecodeListText");
     if (decodeListText(text).size() > qsizetype(text.size()))
         mismatch("DecodeListText");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    bool modelCut = false;
+    const std::vector<std::string> expected = modelLines(text, modelCut);
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
+
+    checkLines(bytes, expected, modelCut);
+    checkStopMasks(bytes);
+    checkByteKernels(bytes);
+    checkRecords(bytes, expected, modelCut);
+    checkFieldsAndYears(text, expected);
+    checkQuery(ArtistCategory::Authors, bytes, expected);
+    checkQuery(ArtistCategory::Photographers, bytes, expected);
+    checkDecoding(text, bytes);
     return 0;
 }

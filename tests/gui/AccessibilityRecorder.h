@@ -9,6 +9,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -68,7 +70,9 @@ public:
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this, step] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
+            // Closed before the platform has activated it, the popup's late activation would
+            // leave the program with no focused widget at all.
+            if (!menu || !menu->isVisible() || QGuiApplication::focusWindow() != menu->windowHandle())
                 return;
             m_poll.stop();
             ++opened;

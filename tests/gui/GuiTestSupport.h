@@ -21,6 +21,18 @@ inline void typeText(QWidget *widget, const QString &text)
 }
 
 // Shows a window and makes it the active one; offscreen, activation may not come, so only a warning.
+// A caption as it reads, without the marks of its keyboard accelerator ("&&" is a plain "&").
+inline QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
 inline void showActive(QWidget *window)
 {
     window->show();

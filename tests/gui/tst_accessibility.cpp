@@ -8,6 +8,7 @@
 #include "EditArtistForm.h"
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
+#include "HandbookWindow.h"
 #include "LockWaitDialog.h"
 #include "TestSupport.h"
 #include "TimelineView.h"
@@ -124,6 +125,10 @@ void TestAccessibility::everyWindowReadsWell_data()
     });
     QTest::newRow("about dialog") << Opener([](TestAccessibility *, auto &owned) {
         owned = std::make_unique<TfAbout>();
+        return owned.get();
+    });
+    QTest::newRow("handbook") << Opener([](TestAccessibility *, auto &owned) {
+        owned = std::make_unique<HandbookWindow>();
         return owned.get();
     });
     QTest::newRow("books-link window") << Opener([](TestAccessibility *, auto &owned) {

@@ -23,7 +23,7 @@ QStringList entryTexts(const QMenu *menu)
     QStringList texts;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
-            texts.append(action->text());
+            texts.append(shownCaption(action->text()));
     }
     return texts;
 }
@@ -115,7 +115,7 @@ void TestContextMenus::keysOpenTheArtistMenu()
     QString active;
     WhenMenuOpens menu([&](QMenu *open) {
         shown = entryTexts(open);
-        active = open->activeAction() ? open->activeAction()->text() : QString();
+        active = open->activeAction() ? shownCaption(open->activeAction()->text()) : QString();
     });
     if (key != 0) {
         QTest::keyClick(pointedFrom, Qt::Key(key), Qt::KeyboardModifiers(modifiers));

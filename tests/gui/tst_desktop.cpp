@@ -3,6 +3,7 @@
 // dark palettes, sharp pictures and translations.
 #include "AboutForm.h"
 #include "GuiTestSupport.h"
+#include "HandbookWindow.h"
 #include "SvgIcon.h"
 #include "TestSupport.h"
 #include "Translations.h"
@@ -79,7 +80,7 @@ private Q_SLOTS:
     void helpAndVersionTouchNothing_data();
     void helpAndVersionTouchNothing();
     void ctrlQClosesMainWindow();
-    void f1OpensAbout();
+    void f1LeadsToAbout();
     void aboutTellsVersionLicenceAndFolder();
     void textsReadableOnPalette_data();
     void textsReadableOnPalette();
@@ -155,12 +156,16 @@ void TestDesktop::ctrlQClosesMainWindow()
     QVERIFY(!window.isVisible());
 }
 
-void TestDesktop::f1OpensAbout()
+// F1 opens the handbook, whose About button leads on to About.
+void TestDesktop::f1LeadsToAbout()
 {
     TfContemporaries window;
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    auto *handbook = window.findChild<HandbookWindow *>();
+    QVERIFY(handbook && handbook->isVisible());
     QString opened;
     QTimer::singleShot(0, &window, [&] {
         QWidget *about = QApplication::activeModalWidget();
@@ -168,7 +173,7 @@ void TestDesktop::f1OpensAbout()
         opened = about->windowTitle();
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::mouseClick(handbook->findChild<QPushButton *>("btnAbout"), Qt::LeftButton);
     QCOMPARE(opened, QStringLiteral("About Velmora"));
     QVERIFY(!QApplication::activeModalWidget());
 }

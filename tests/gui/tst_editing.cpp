@@ -60,11 +60,13 @@ private Q_SLOTS:
     void editMovesToOtherList();
     void editChecks_data();
     void editChecks();
+    void editRefusesRecordAnotherLineHolds();
     void editNameYearAndTypeKeepsBytes();
     void insertFromAddDialogIsUndoable();
     void copyAndCopyAll();
     void findAnyPartOfName();
     void timelineFollowsQueries();
+    void closedTimelineBuildsNoRows();
     void lockWaitEndsWhenFree();
     void lockWaitCanBeCancelled();
 
@@ -271,6 +273,9 @@ void TestEditing::editChecks()
     QFETCH(QString, message);
     QFETCH(QByteArray, line);
 
+    // Save makes the correction: the record is in its list.
+    const QByteArray ovid = "Publius Ovidius Naso;-43;17;\r\n";
+    QVERIFY(writeAll(QStringLiteral("Poets.txt"), ovid));
     EditArtistForm form(ArtistCategory::Poets, "Publius Ovidius Naso;-43;17;");
     QCOMPARE(form.findChild<QLineEdit *>(QStringLiteral("edtName"))->text(), QStringLiteral("Publius Ovidius Naso"));
     form.findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(name);
@@ -280,6 +285,36 @@ void TestEditing::editChecks()
     QCOMPARE(form.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(form.recordLine(), line);
     QCOMPARE(m_recorder->messages.isEmpty() ? QString() : m_recorder->messages[0].text, message);
+    QCOMPARE(readAll(QStringLiteral("Poets.txt")), message.isEmpty() ? line + "\r\n" : ovid);
+}
+
+// A correction that makes a record another line holds but for letter case is what an add would
+// call already there: refused with the command line's message, the dialog still open to fix it.
+void TestEditing::editRefusesRecordAnotherLineHolds()
+{
+    openWindow();
+    yearQuery(QStringLiteral("1750"));
+    bool stayedOpen = false;
+    whenModalOpens([&stayedOpen](QWidget *form) {
+        form->findChild<QLineEdit *>(QStringLiteral("edtName"))->setText(QStringLiteral("johann sebastian BACH"));
+        form->findChild<QLineEdit *>(QStringLiteral("edtBirthYear"))->setText(QStringLiteral("1685"));
+        form->findChild<QLineEdit *>(QStringLiteral("edtDeathYear"))->setText(QStringLiteral("1750"));
+        form->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        stayedOpen = form->isVisible();
+        if (stayedOpen)
+            static_cast<QDialog *>(form)->reject();
+    });
+    QUndoStack *undo = m_window->actions()->undoStack();
+    const int steps = undo->count();
+    QTest::keyClick(selectResult(ArtistCategory::Musicians, QStringLiteral("Carl Philipp Emanuel Bach 1714-1788")),
+                    Qt::Key_F2);
+    QCOMPARE(readAll(Musicians), MusiciansText);
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QCOMPARE(m_recorder->messages[0].text,
+             QStringLiteral("Record for johann sebastian BACH already in Musicians.txt as Johann Sebastian Bach "
+                            "1685-1750; nothing changed"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(undo->count(), steps);
 }
 
 void TestEditing::editNameYearAndTypeKeepsBytes()
@@ -356,7 +391,7 @@ void TestEditing::copyAndCopyAll()
 
     QAction *copyAll = nullptr;
     for (QAction *action : m_window->actions()->findChildren<QAction *>())
-        if (action->text() == u"Copy All Results")
+        if (shownCaption(action->text()) == u"Copy All Results")
             copyAll = action;
     QVERIFY(copyAll);
     copyAll->trigger();
@@ -394,16 +429,41 @@ void TestEditing::timelineFollowsQueries()
     QVERIFY(!timeline->view()->model().hasQuery()); // a hint until the first query
 
     yearQuery(QStringLiteral("1750"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Year);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3)); // both Bachs and Handel
     const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
     yearQuery(QStringLiteral("1750"));
     QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
     QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // the timeline let go first
     typeText(m_window->selector(ArtistCategory::Poets), QStringLiteral("J"));
-    QCOMPARE(timeline->view()->model().answer().query, TimelineQuery::Artist);
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Artist);
     QCOMPARE(timeline->view()->model().answer().artistCategory, ArtistCategory::Poets);
     QVERIFY(timeline->view()->model().artistRow() >= 0);
+}
+
+void TestEditing::closedTimelineBuildsNoRows()
+{
+    openWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    auto *timeline = m_window->findChild<TimelineWindow *>();
+    QVERIFY(timeline && timeline->isVisible());
+    yearQuery(QStringLiteral("1750"));
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
+
+    timeline->close();
+    QVERIFY(!timeline->isVisible());
+    const ResultLine *room = &m_window->results(ArtistCategory::Musicians)->line(0);
+    yearQuery(QStringLiteral("1750"));
+    QVERIFY(!timeline->view()->model().hasQuery());
+    QVERIFY(timeline->view()->model().rows().empty());
+    QCOMPARE(&m_window->results(ArtistCategory::Musicians)->line(0), room); // nor does it hold a copy
+
+    // Opened again, it shows the answer the window shows.
+    showActive(m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(timeline->isVisible());
+    QCOMPARE(timeline->view()->model().answer().kind, QueryKind::Year);
+    QCOMPARE(timeline->view()->model().rows().size(), std::size_t(3));
 }
 
 namespace {

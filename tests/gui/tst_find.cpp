@@ -214,7 +214,7 @@ void TestFind::hitsTakeTheLineCommands()
     QStringList entries;
     WhenMenuOpens menu([&](QMenu *open) {
         for (const QAction *action : open->actions())
-            entries.append(action->text());
+            entries.append(shownCaption(action->text()));
     });
     QTest::keyClick(hits(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(entries, (QStringList{"Show Contemporaries", "Edit Artist\u2026", "Remove Artist\u2026", "Copy"}));

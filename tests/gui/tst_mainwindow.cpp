@@ -75,6 +75,7 @@ private Q_SLOTS:
     void pastedYearIsConverted();
     void yearQueryRunsOnExitAndButton();
     void answerHoldsTheShownLinesWrittenIntoTheLastRoom();
+    void eachAnswerIsShownOnce();
     void failedQueryIsReportedAndProgramGoesOn();
     void failedStartUpStillShowsWindow_data();
     void failedStartUpStillShowsWindow();
@@ -179,7 +180,7 @@ void TestMainWindow::layout()
 
     TfContemporaries &window = openWindow();
     QCOMPARE(window.windowTitle(), QStringLiteral("\"Velmora\" by Tamsorel (\"Jovrek\" Orvan Telmis)"));
-    QCOMPARE(window.size(), QSize(632, 566));
+    QCOMPARE(window.clientArea()->size(), QSize(632, 566));
     QCOMPARE(window.minimumSize(), window.maximumSize()); // frozen once shown
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -379,8 +380,8 @@ void TestMainWindow::yearQueryRunsOnExitAndButton()
 void TestMainWindow::answerHoldsTheShownLinesWrittenIntoTheLastRoom()
 {
     TfContemporaries &window = openWindow();
-    const auto verifyAnswerIsShown = [&](TimelineQuery query) {
-        QCOMPARE(window.answer().query, query);
+    const auto verifyAnswerIsShown = [&](QueryKind query) {
+        QCOMPARE(window.answer().kind, query);
         for (const ArtistCategory category : AllCategories) {
             const ResultListModel *model = window.results(category);
             const ResultList &answered = window.answer().results[std::size_t(categoryIndex(category))];
@@ -393,17 +394,51 @@ void TestMainWindow::answerHoldsTheShownLinesWrittenIntoTheLastRoom()
     ArtistSelector *authors = window.selector(ArtistCategory::Authors);
     authors->setFocus();
     typeText(authors, "c");
-    verifyAnswerIsShown(TimelineQuery::Artist);
+    verifyAnswerIsShown(QueryKind::Artist);
     QCOMPARE(window.results(ArtistCategory::Authors)->rowCount(), 3);
     const ResultLine *room = &window.results(ArtistCategory::Authors)->line(0);
 
     auto *year = window.findChild<QLineEdit *>("edtYear");
     year->setText("1820");
     QTest::mouseClick(window.findChild<QPushButton *>("btnCheckYear"), Qt::LeftButton);
-    verifyAnswerIsShown(TimelineQuery::Year);
+    verifyAnswerIsShown(QueryKind::Year);
     QCOMPARE(resultTexts(ArtistCategory::Authors), QStringList{"Charles Dickens 1812-1870"});
     // The answer let go of the last lines before they were cleared, so their room was kept.
     QCOMPARE(&window.results(ArtistCategory::Authors)->line(0), room);
+}
+
+void TestMainWindow::eachAnswerIsShownOnce()
+{
+    TfContemporaries &window = openWindow();
+    QSignalSpy shown(&window, &TfContemporaries::answerShown);
+    QSignalSpy cleared(&window, &TfContemporaries::cleared);
+    ArtistSelector *authors = window.selector(ArtistCategory::Authors);
+    authors->setFocus();
+    typeText(authors, "c");
+    QCOMPARE(cleared.size(), 1);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(window.answer().kind, QueryKind::Artist);
+
+    auto *year = window.findChild<QLineEdit *>("edtYear");
+    auto *button = window.findChild<QPushButton *>("btnCheckYear");
+    year->setText(QStringLiteral("1820"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(cleared.size(), 2);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(window.answer().kind, QueryKind::Year);
+
+    // A list that cannot be read: cleared, then no answer shown, though the lists before it are.
+    QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_recorder->messages.size(), 1);
+    QCOMPARE(cleared.size(), 3);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(window.answer().kind, QueryKind::None);
+    QCOMPARE(resultTexts(ArtistCategory::Poets).size(), 2);
+
+    window.reloadLists(); // as after the add-artist dialog
+    QCOMPARE(cleared.size(), 4);
+    QCOMPARE(shown.size(), 2);
 }
 
 void TestMainWindow::failedQueryIsReportedAndProgramGoesOn()
@@ -474,7 +509,7 @@ void TestMainWindow::failedStartUpStillShowsWindow()
         QCOMPARE(window.resultList(category)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     QCOMPARE(window.minimumSize(), window.maximumSize());
-    QCOMPARE(window.size(), QSize(632, 566));
+    QCOMPARE(window.clientArea()->size(), QSize(632, 566));
 
     // Then it goes idle: nothing keeps laying out or toggling scroll bars. Each turn of the event
     // loop delivers what the one before posted, so a window that keeps itself busy is busy on

@@ -131,7 +131,7 @@ void TestRequery::removalShowsTheQueryAgain()
         ? QString()
         : m_window->selector(ArtistCategory::Musicians)
               ->itemText(m_window->selector(ArtistCategory::Musicians)->currentIndex());
-    const TimelineQuery kind = m_window->answer().query;
+    const QueryKind kind = m_window->answer().kind;
     // Only the list written is read again: each selector reloaded is a burst of events for a
     // screen reader, and in a flood of them it drops the announcement of the answer.
     QSignalSpy reloaded(m_window->selector(ArtistCategory::Poets)->model(), &QAbstractItemModel::modelReset);
@@ -141,7 +141,7 @@ void TestRequery::removalShowsTheQueryAgain()
     QCOMPARE(m_window->yearText(), year);
     const ArtistSelector *selector = m_window->selector(ArtistCategory::Musicians);
     QCOMPARE(selector->currentIndex() < 0 ? QString() : selector->itemText(selector->currentIndex()), chosen);
-    QCOMPARE(m_window->answer().query, kind); // the timeline too shows the query, not "No query yet"
+    QCOMPARE(m_window->answer().kind, kind); // the timeline too shows the query, not "No query yet"
     QCOMPARE(musicians(), lines);
     // The keyboard stays in the list, on the line that took the removed line's place.
     ResultListView *list = m_window->resultList(ArtistCategory::Musicians);
@@ -155,7 +155,7 @@ void TestRequery::removedArtistComesBackWithUndo()
     pressOnLine(Handel, Qt::Key_Delete);
     // No selector holds the artist any more: the window is empty.
     QCOMPARE(m_window->selector(ArtistCategory::Musicians)->currentIndex(), -1);
-    QCOMPARE(m_window->answer().query, TimelineQuery::None);
+    QCOMPARE(m_window->answer().kind, QueryKind::None);
     QVERIFY(musicians().isEmpty());
 
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -164,7 +164,7 @@ void TestRequery::removedArtistComesBackWithUndo()
              QStringLiteral("Georg Friedrich H\u00e4ndel"));
     QCOMPARE(musicians(), (QStringList{Bach, Handel, Carl}));
     QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(m_window->answer().query, TimelineQuery::None);
+    QCOMPARE(m_window->answer().kind, QueryKind::None);
 }
 
 void TestRequery::editedArtistStaysChosen()

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void wheelTurnsOnlyWithFocus();
     void pickFromListReports();
     void changesFromCodeAreSilent();
+    void selectNameTakesTheBytesAsLoaded_data();
+    void selectNameTakesTheBytesAsLoaded();
     void largeListStaysQuick();
 };
 
@@ -204,6 +206,39 @@ void TestSelector::changesFromCodeAreSilent()
     QCOMPARE(typing.selector.currentIndex(), -1);
     QCOMPARE(typing.selector.currentText(), QStringLiteral("zelenka"));
     QCOMPARE(typing.changes, 1);
+}
+
+void TestSelector::selectNameTakesTheBytesAsLoaded_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("row"); // -1: no entry has it
+
+    QTest::newRow("a name") << QByteArray("Byrd") << 3;
+    QTest::newRow("Windows-1252 bytes") << QByteArray("D\xfcrer") << 5;
+    QTest::newRow("the same name in UTF-8 is another") << QByteArray("D\xc3\xbcrer") << -1;
+    QTest::newRow("letter case counts") << QByteArray("byrd") << -1;
+    QTest::newRow("a beginning is no name") << QByteArray("Bee") << -1;
+    QTest::newRow("the first of two") << QByteArray("Bach") << 0;
+}
+
+void TestSelector::selectNameTakesTheBytesAsLoaded()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, row);
+    Typing typing;
+    QByteArrayList names;
+    for (int each = 0; each < typing.selector.count(); ++each)
+        names.append(typing.selector.nameBytes(each).toByteArray());
+    names.append("Bach");
+    typing.selector.setNames(NameList::fromNames(names));
+    typing.selector.selectName("Zelenka");
+    QCOMPARE(typing.selector.currentIndex(), 6);
+
+    QCOMPARE(typing.selector.selectName(name), row >= 0);
+    QCOMPARE(typing.selector.currentIndex(), row >= 0 ? row : 6); // none found: the selection stays
+    QCOMPARE(typing.selector.selectedNameBytes(), row >= 0 ? QByteArrayView(name) : QByteArrayView("Zelenka"));
+    QCOMPARE(typing.selector.currentText(), typing.selector.itemText(typing.selector.currentIndex()));
+    QCOMPARE(typing.changes, 0); // changes from code
 }
 
 void TestSelector::largeListStaysQuick()

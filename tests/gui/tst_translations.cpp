@@ -9,6 +9,7 @@
 #include "EditArtistForm.h"
 #include "FindTestSupport.h"
 #include "GuiTestSupport.h"
+#include "HandbookWindow.h"
 #include "TimelineWindow.h"
 #include "Translations.h"
 #include "VelmoraApplication.h"
@@ -302,7 +303,9 @@ struct Caption
 QList<Caption> captionsOf(const QWidget *window)
 {
     QList<Caption> captions;
-    for (const QWidget *widget : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    // The main window holds its controls in the client area below its menu bar.
+    const auto *clientArea = window->findChild<const QWidget *>(u"clientArea"_s, Qt::FindDirectChildrenOnly);
+    for (const QWidget *widget : (clientArea ? clientArea : window)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (!widget->isVisibleTo(window))
             continue;
         if (const auto *button = qobject_cast<const QPushButton *>(widget))
@@ -334,6 +337,8 @@ std::unique_ptr<QWidget> makeWindow(const QString &name)
         window = std::make_unique<TfAbout>();
     else if (name == u"timeline")
         window = std::make_unique<TimelineWindow>();
+    else if (name == u"handbook")
+        window = std::make_unique<HandbookWindow>();
     if (window)
         window->show();
     return window;
@@ -608,7 +613,8 @@ void TestTranslations::windowsShowNoEnglish_data()
     QTest::addColumn<QString>("tsFile");
     QTest::addColumn<QString>("window");
     for (const QString &file : shippedTsFiles()) {
-        for (const QString &window : {u"main"_s, u"add"_s, u"books"_s, u"edit"_s, u"find"_s, u"about"_s, u"timeline"_s})
+        for (const QString &window :
+             {u"main"_s, u"add"_s, u"books"_s, u"edit"_s, u"find"_s, u"about"_s, u"timeline"_s, u"handbook"_s})
             QTest::newRow(qPrintable(languageOf(file) + u' ' + window)) << file << window;
     }
 }

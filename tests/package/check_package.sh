@@ -23,7 +23,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 skipped=()
 have() { command -v "$1" >/dev/null || { skipped+=("$2 ($1 missing)"); return 1; }; }
 
-id=io.github.velmora.Velmora
+# The application id and the icon's sizes, as the build has them (cmake/Identity.cmake).
+identity=$build/identity/VelmoraIdentity.h
+id=$(sed -n 's/^#define VELMORA_APP_ID "\(.*\)"$/\1/p' "$identity")
+icon_sizes=$(sed -n 's/^#define VELMORA_ICON_SIZES //p' "$identity" | tr -d ,)
+[ -n "$id" ] && [ -n "$icon_sizes" ] || fail "$identity gives no application id or icon sizes"
 doc=usr/share/doc/velmora
 for file in usr/bin/Velmora usr/bin/velmora-cli usr/bin/velmora-launcher usr/libexec/velmora/velmora-chart \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
@@ -32,7 +36,7 @@ for file in usr/bin/Velmora usr/bin/velmora-cli usr/bin/velmora-launcher usr/lib
             $doc/copyright $doc/changelog.gz; do
     [ -f "$root/$file" ] || fail "$file is missing"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in $icon_sizes; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$icon" ] || fail "no ${size}px icon"
     file "$icon" | grep -q "$size x $size" || fail "the ${size}px icon has another size"
@@ -43,9 +47,11 @@ for list in Authors Poets Playwrights Musicians Painters Photographers; do
 done
 [ -x "$root/usr/bin/velmora-launcher" ] || fail "the launcher is not executable"
 grep -q '^Exec=velmora-launcher' "$root/usr/share/applications/$id.desktop" || fail "the menu entry bypasses the launcher"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry does not name the icon $id"
+grep -q "<id>$id</id>" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not give the id $id"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6core6 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins; do
     [[ $depends == *$package* ]] || fail "Depends lacks $package: $depends"
 done
 # German and French, Qt's own dialog words among them.
@@ -55,6 +61,19 @@ done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
 # Debian wraps the description for display; it must come in lines of at most 80 characters.
 dpkg-deb -f "$deb" Description | awk 'length > 80 { bad = 1 } END { exit bad }' || fail "a description line is too long"
+
+# The handbook in each language: well-formed, and every page and picture it links there.
+for page in index.html index.de.html index.fr.html; do
+    handbook=$root/$doc/handbook/$page
+    [ -f "$handbook" ] || fail "the handbook's $page is missing"
+    if have xmllint "the handbook's pages"; then
+        xmllint --noout "$handbook" || fail "the handbook's $page is not well-formed"
+        for link in $(xmllint --xpath '//*[local-name()="a"]/@href | //*[local-name()="img"]/@src' "$handbook" \
+                      | sed -n 's/^ *\(href\|src\)="\([^"#]*\).*/\2/p' | grep -v '^[a-z]*:' | sort -u); do
+            [ -f "$(dirname "$handbook")/$link" ] || fail "the handbook's $page links $link, which is not installed"
+        done
+    fi
+done
 
 # Copyright: machine-readable, GPL-3.0-or-later, pointing at Debian's copy of the licence.
 copyright=$root/$doc/copyright

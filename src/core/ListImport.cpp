@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ListImport.h"
+
+#include "Annotation.h"
+#include "DelimitedReader.h"
+#include "FileBuffer.h"
+#include "FormulaMark.h"
+#include "LineCollator.h"
+#include "ListFile.h"
+#include "ListFileWriter.h"
+#include "RecordCheck.h"
+#include "RecordFormat.h"
+#include "RecordScanner.h"
+#include "SortedInsert.h"
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr qsizetype TypicalRecordOverhead = 16; // "Name;Birth;Death;" beyond the row's own text
+
+struct Layout
+{
+    qsizetype firstRow = 0;
+    std::array<qsizetype, 3> columns = {0, 1, 2}; // name, birth, death
+};
+
+bool isNameTitle(const QByteArray &title)
+{
+    return title.contains("name") || title.contains("label") || title == "artist" || title == "person";
+}
+
+// A first row is a header only when it looks like column titles: one of them names the name column
+// and none is a number. Its titles then say where the columns are, if they name all three.
+Layout layoutOf(const DelimitedTable &table)
+{
+    if (table.rowCount() == 0)
+        return {};
+    std::array<qsizetype, 3> columns = {-1, -1, -1};
+    for (qsizetype i = 0; i < table.fieldCount(0); ++i) {
+        const QByteArray title = table.field(0, i).toByteArray().trimmed().toLower();
+        if (parseYear(table.field(0, i)))
+            return {};
+        if (columns[1] < 0 && (title.contains("birth") || title.contains("born")))
+            columns[1] = i;
+        else if (columns[2] < 0 && (title.contains("death") || title.contains("died")))
+            columns[2] = i;
+        else if (columns[0] < 0 && isNameTitle(title))
+            columns[0] = i;
+    }
+    if (columns[0] < 0)
+        return {};
+    if (columns[1] < 0 || columns[2] < 0)
+        return {1, {0, 1, 2}};
+    return {1, columns};
+}
+
+// The rows as record lines, one after another in one buffer, each ending at its entry in ends;
+// the problems when any row is refused.
+std::vector<ImportProblem> formatRows(const DelimitedTable &table, QByteArray &records, std::vector<qsizetype> &ends)
+{
+    const Layout layout = layoutOf(table);
+    const std::array<qsizetype, 3> &columns = layout.columns;
+    const qsizetype needed = *std::max_element(columns.begin(), columns.end()) + 1;
+    std::vector<ImportProblem> problems;
+    for (qsizetype row = layout.firstRow; row < table.rowCount(); ++row) {
+        if (table.fieldCount(row) < needed) {
+            problems.push_back({table.line(row), {VelmoraConst::RowWithoutFields}});
+            continue;
+        }
+        const auto cell = [&](qsizetype column) { return withoutFormulaMark(table.field(row, columns[column])); };
+        RecordCheck check = checkNewRecord(cell(0), cell(1), cell(2));
+        if (!check.record) {
+            problems.push_back({table.line(row), std::move(check.refusal)});
+            continue;
+        }
+        appendRecord(records, check.record->name, check.record->birth, check.record->death);
+        ends.push_back(records.size());
+    }
+    return problems;
+}
+
+// The source's rows as record lines; its bytes and its table are gone on return.
+std::vector<ImportProblem> readRecords(QByteArray bytes, QByteArray &records, std::vector<qsizetype> &ends)
+{
+    const qsizetype size = bytes.size();
+    const DelimitedTable table(std::exchange(bytes, {}));
+    records.reserve(size + TypicalRecordOverhead * table.rowCount());
+    ends.reserve(std::size_t(table.rowCount()));
+    return formatRows(table, records, ends);
+}
+
+std::vector<QByteArrayView> recordLines(const QByteArray &records, const std::vector<qsizetype> &ends)
+{
+    std::vector<QByteArrayView> lines;
+    lines.reserve(ends.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        lines.emplace_back(records.constData() + start, end - start);
+        start = end;
+    }
+    return lines;
+}
+
+// The first lines that an insert into the list's text would add: neither in the text (letter case
+// ignored, as the insert compares, and details after the third field too) nor one of the lines
+// before them.
+std::vector<QByteArray> firstNewLines(const QByteArray &text, const std::vector<QByteArrayView> &lines, qsizetype shown)
+{
+    const LineCollator collator;
+    const auto less = [&](CheckedLine a, CheckedLine b) { return collator.compareLines(a, b) < 0; };
+    std::vector<CheckedLine> there;
+    forEachLine(text, [&](QByteArrayView line) { there.push_back(CheckedLine::of(recordPart(line))); });
+    if (!std::is_sorted(there.begin(), there.end(), less))
+        std::sort(there.begin(), there.end(), less);
+    std::vector<QByteArray> first;
+    std::vector<CheckedLine> taken;
+    for (const QByteArrayView line : lines) {
+        if (qsizetype(first.size()) >= shown)
+            break;
+        const CheckedLine checked = CheckedLine::of(recordPart(line));
+        const auto same = [&](CheckedLine other) { return collator.compareLines(other, checked) == 0; };
+        if (std::binary_search(there.begin(), there.end(), checked, less)
+            || std::any_of(taken.begin(), taken.end(), same))
+            continue;
+        taken.push_back(checked);
+        first.push_back(line.toByteArray());
+    }
+    return first;
+}
+
+QByteArray listTextOf(const QString &fileName)
+{
+    return QFileInfo::exists(fileName) ? readFileBytes(fileName) : QByteArray();
+}
+
+} // namespace
+
+std::vector<QByteArrayView> ImportPlan::lines() const
+{
+    return recordLines(records, ends);
+}
+
+ImportPlan planImport(ArtistCategory category, QByteArray bytes, const QString &source, qsizetype shown)
+{
+    ImportPlan plan;
+    plan.category = category;
+    if (const char *encoding = unicodeEncodingOf(bytes)) {
+        plan.refusal = {VelmoraConst::FileNotUtf8, {source, QString::fromLatin1(encoding)}};
+        return plan;
+    }
+    plan.problems = readRecords(std::move(bytes), plan.records, plan.ends);
+    const QString fileName = listFileName(category);
+    const QByteArray text = listTextOf(fileName);
+    const std::vector<QByteArrayView> lines = plan.lines();
+    const InsertCount count = insertedText(fileName, text, lines, LineCollator());
+    plan.toAdd = count.added;
+    plan.alreadyThere = count.alreadyThere;
+    plan.firstToAdd = firstNewLines(text, lines, shown);
+    return plan;
+}
+
+ImportWrite writeImport(const ImportPlan &plan)
+{
+    if (!plan.importable())
+        return {};
+    const QString fileName = listFileName(plan.category);
+    EnsureListFile(fileName);
+    const ListFileWriter writer(fileName);
+    InsertCount count = insertedText(fileName, readFileBytes(fileName), plan.lines(), LineCollator());
+    if (count.added == 0)
+        return {0, count.alreadyThere, {}};
+    writer.replace(count.change.after);
+    return {count.added, count.alreadyThere, std::move(count.change)};
+}
+
+ImportOutcome importRecords(ArtistCategory category, QByteArray bytes, const QString &source)
+{
+    if (const char *encoding = unicodeEncodingOf(bytes))
+        return {{VelmoraConst::FileNotUtf8, {source, QString::fromLatin1(encoding)}}, {}, 0, 0};
+    QByteArray records;
+    std::vector<qsizetype> ends;
+    if (std::vector<ImportProblem> problems = readRecords(std::move(bytes), records, ends); !problems.empty())
+        return {{}, std::move(problems), 0, 0};
+    const std::vector<QByteArrayView> lines = recordLines(records, ends);
+    std::vector<qsizetype>().swap(ends);
+    const InsertCount count = insertLines(listFileName(category), lines, LineCollator(), ListTexts::Drop);
+    return {{}, {}, count.added, count.alreadyThere};
+}

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// File ▸ Import List…: the preview of a file, all or nothing, the write as one step to undo,
+// Cancel, a list that changed before the confirmation, and what a screen reader finds.
+#include "AccessibleTree.h"
+#include "GuiTestSupport.h"
+#include "ImportListDialog.h"
+#include "ListUndoCommand.h"
+#include "TestSupport.h"
+#include "VelmoraApplication.h"
+
+#include <QtGui/QAccessible>
+#include <QtGui/QUndoStack>
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+const QByteArray PoetsText = "Goethe;1749;1832;\r\nKeats;1795;1821;\r\n";
+const QString Poets = listFileName(ArtistCategory::Poets);
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA "/import/") + name;
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+// Sets the file and waits until the preview shows its plan.
+bool previewOf(ImportListDialog &dialog, const QString &fileName)
+{
+    QSignalSpy shown(&dialog, &ImportListDialog::previewShown);
+    dialog.setFileName(fileName);
+    return shown.wait(5000);
+}
+
+} // namespace
+
+class TestImportDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void preview_data();
+    void preview();
+    void categoryChangeShowsItsList();
+    void importOneUndoStep();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void listChangedBeforeImport();
+    void unreadableFileReported();
+    void changeWhileReadingFollowed();
+    void runReturnsTheImport();
+    void screenReaderNames();
+
+private:
+    std::optional<WorkFolder> m_folder;
+};
+
+void TestImportDialog::init()
+{
+    QVERIFY(m_folder.emplace().isValid());
+    QVERIFY(writeAll(Poets, PoetsText));
+}
+
+void TestImportDialog::cleanup()
+{
+    m_folder.reset();
+}
+
+void TestImportDialog::preview_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("importable");
+
+    QTest::newRow("good rows") << "poets.csv"
+                               << "Rows to add to Poets.txt: 2; already there: 2." << QStringList()
+                               << QStringList{"Shelley 1792-1822", "Byron, Lord 1788-1824"} << true;
+    // Every bad row with its line and the command line's reason; nothing can be imported.
+    QTest::newRow("bad rows") << "poets-bad.csv"
+                              << "Rows to add to Poets.txt: 1; already there: 1. Rows refused: 3. Nothing can be "
+                                 "imported until they are corrected."
+                              << QStringList{"line 2: expected a name, a birth year and a death year",
+                                             "line 3: The Year of Birth must be a whole number, such as 1685 or -800.",
+                                             "line 5: A name cannot contain a semicolon or a line break."}
+                              << QStringList{"Clare 1793-1864"} << false;
+    QTest::newRow("utf-16") << "poets-utf16.csv"
+                            << "\"poets-utf16.csv\" is UTF-16 text (it begins with a byte-order mark); the file "
+                               "must be UTF-8: save it as UTF-8 and try again."
+                            << QStringList() << QStringList() << false;
+}
+
+void TestImportDialog::preview()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, problems);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, importable);
+
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    auto *import = dialog.findChild<QPushButton *>("btnImport");
+    QVERIFY(!import->isEnabled());
+    QVERIFY(previewOf(dialog, fixture(source)));
+    QCOMPARE(dialog.findChild<QLabel *>("lblImportSummary")->text(), summary);
+    QCOMPARE(itemTexts(dialog.findChild<QListWidget *>("lstbxImportProblems")), problems);
+    QCOMPARE(itemTexts(dialog.findChild<QListWidget *>("lstbxImportRows")), rows);
+    QCOMPARE(import->isEnabled(), importable);
+    // A disabled Import does nothing, from the mouse or from Enter.
+    if (!importable) {
+        QTest::mouseClick(import, Qt::LeftButton);
+        QTest::keyClick(dialog.findChild<QLineEdit *>("edtImportFile"), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+    }
+    QCOMPARE(readAll(Poets), PoetsText);
+}
+
+void TestImportDialog::categoryChangeShowsItsList()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    QVERIFY(previewOf(dialog, fixture("poets.csv")));
+    auto *category = dialog.findChild<QComboBox *>("cmbxImportCategory");
+    QCOMPARE(category->currentText(), QStringLiteral("Poets"));
+    QCOMPARE(category->count(), CategoryCount);
+    QSignalSpy shown(&dialog, &ImportListDialog::previewShown);
+    category->setCurrentIndex(categoryIndex(ArtistCategory::Painters));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(dialog.findChild<QLabel *>("lblImportSummary")->text(),
+             QStringLiteral("Rows to add to Painters.txt: 4; already there: 0."));
+    QVERIFY(!QFileInfo::exists(listFileName(ArtistCategory::Painters)));
+}
+
+void TestImportDialog::importOneUndoStep()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    QVERIFY(previewOf(dialog, fixture("poets.csv")));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QByteArray after
+        = "Byron, Lord;1788;1824;\r\nGoethe;1749;1832;\r\nKeats;1795;1821;\r\nShelley;1792;1822;\r\n";
+    QCOMPARE(readAll(Poets), after);
+    const std::optional<ImportedList> &imported = dialog.imported();
+    QVERIFY(imported);
+    QCOMPARE(imported->category, ArtistCategory::Poets);
+    QCOMPARE(imported->undoText, QStringLiteral("Import poets.csv into Poets"));
+
+    // As the window records it: one step that undo and redo take back and forth exactly.
+    QUndoStack stack;
+    stack.push(new ListUndoCommand(imported->undoText, {imported->change}, {}));
+    QCOMPARE(stack.count(), 1);
+    QCOMPARE(readAll(Poets), after);
+    stack.undo();
+    QCOMPARE(readAll(Poets), PoetsText);
+    stack.redo();
+    QCOMPARE(readAll(Poets), after);
+}
+
+void TestImportDialog::cancelWritesNothing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestImportDialog::cancelWritesNothing()
+{
+    QFETCH(bool, escape);
+    ImportListDialog dialog(ArtistCategory::Poets);
+    showActive(&dialog);
+    QVERIFY(previewOf(dialog, fixture("poets.csv")));
+    QVERIFY(dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+    if (escape) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+        const auto buttons = dialog.findChildren<QPushButton *>();
+        const auto cancel = std::find_if(buttons.begin(), buttons.end(),
+                                         [](QPushButton *button) { return button->text() == "Cancel"; });
+        QVERIFY(cancel != buttons.end());
+        QTest::mouseClick(*cancel, Qt::LeftButton);
+    }
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.imported());
+    QCOMPARE(readAll(Poets), PoetsText);
+}
+
+void TestImportDialog::listChangedBeforeImport()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    QVERIFY(previewOf(dialog, fixture("poets.csv")));
+    // Another program adds the two new records while the preview is shown.
+    const QByteArray full = "Byron, Lord;1788;1824;\r\nGoethe;1749;1832;\r\nKeats;1795;1821;\r\nShelley;1792;1822;\r\n";
+    QVERIFY(writeAll(Poets, full));
+    QSignalSpy shown(&dialog, &ImportListDialog::previewShown);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QVERIFY(shown.wait(5000));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.imported());
+    QCOMPARE(readAll(Poets), full);
+    QCOMPARE(dialog.findChild<QLabel *>("lblImportSummary")->text(),
+             QStringLiteral("Rows to add to Poets.txt: 0; already there: 4. Every row is in the list already: there is "
+                            "nothing to import."));
+    QVERIFY(!dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+}
+
+void TestImportDialog::unreadableFileReported()
+{
+    MessageRecorder recorder;
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    const QString missing = m_folder->path() + QStringLiteral("/missing.csv");
+    QVERIFY(previewOf(dialog, missing));
+    QTRY_COMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages[0].text.contains("missing.csv"), qPrintable(recorder.messages[0].text));
+    auto *summary = dialog.findChild<QLabel *>("lblImportSummary");
+    const QString shown = summary->text();
+    QVERIFY(shown.contains("missing.csv"));
+    QVERIFY(!dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+    // Leaving the name box unchanged reads nothing again, so the failure is not reported twice:
+    // a new reading would show its "Reading" line at once.
+    Q_EMIT dialog.findChild<QLineEdit *>("edtImportFile")->editingFinished();
+    QCOMPARE(summary->text(), shown);
+    QCOMPARE(recorder.messages.size(), 1);
+}
+
+void TestImportDialog::changeWhileReadingFollowed()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    dialog.show();
+    // The category changes before the first file's plan is back: the preview ends on the new one.
+    dialog.setFileName(fixture("poets.csv"));
+    dialog.findChild<QComboBox *>("cmbxImportCategory")->setCurrentIndex(categoryIndex(ArtistCategory::Painters));
+    QTRY_COMPARE(dialog.findChild<QLabel *>("lblImportSummary")->text(),
+                 QStringLiteral("Rows to add to Painters.txt: 4; already there: 0."));
+    QVERIFY(dialog.findChild<QPushButton *>("btnImport")->isEnabled());
+    QTest::mouseClick(dialog.findChild<QPushButton *>("btnImport"), Qt::LeftButton);
+    QCOMPARE(dialog.imported()->category, ArtistCategory::Painters);
+    QCOMPARE(readAll(Poets), PoetsText);
+}
+
+void TestImportDialog::runReturnsTheImport()
+{
+    whenModalOpens([](QWidget *modal) {
+        auto *dialog = qobject_cast<ImportListDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QComboBox *>("cmbxImportCategory")->currentText(), QStringLiteral("Poets"));
+        QObject::connect(dialog, &ImportListDialog::previewShown, dialog, [dialog] {
+            // Enter in the dialog confirms once there is something to import.
+            QTest::keyClick(dialog->findChild<QLineEdit *>("edtImportFile"), Qt::Key_Return);
+        });
+        dialog->setFileName(fixture("poets.tsv"));
+    });
+    const std::optional<ImportedList> imported = ImportListDialog::run(nullptr, ArtistCategory::Poets);
+    QVERIFY(imported);
+    QCOMPARE(imported->change.before, PoetsText);
+    QCOMPARE(readAll(Poets), "=Wordsworth;1770;1850;\r\n" + PoetsText);
+    QCOMPARE(imported->change.after, readAll(Poets));
+}
+
+void TestImportDialog::screenReaderNames()
+{
+    ImportListDialog dialog(ArtistCategory::Poets);
+    showActive(&dialog);
+    QVERIFY(previewOf(dialog, fixture("poets-bad.csv")));
+    QCOMPARE(treeProblems(&dialog), QStringList());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Import List"));
+    const QList<std::tuple<const char *, QAccessible::Role, QString>> controls{
+        {"edtImportFile", QAccessible::EditableText, "File"},
+        {"btnImportBrowse", QAccessible::Button, "Browse\u2026"},
+        {"cmbxImportCategory", QAccessible::ComboBox, "Category"},
+        {"lstbxImportProblems", QAccessible::List, "Refused rows"},
+        {"lstbxImportRows", QAccessible::List, "First rows to add"},
+        {"btnImport", QAccessible::Button, "Import"},
+    };
+    for (const auto &[name, role, text] : controls) {
+        auto *control = dialog.findChild<QWidget *>(name);
+        QVERIFY2(control, name);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(node->role(), role);
+        QCOMPARE(node->text(QAccessible::Name), text);
+    }
+    // Every label's Alt key reaches its control.
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().contains(u'&'))
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+    }
+    QAccessibleInterface *problems
+        = QAccessible::queryAccessibleInterface(dialog.findChild<QListWidget *>("lstbxImportProblems"));
+    QCOMPARE(problems->childCount(), 3);
+    QCOMPARE(problems->child(0)->text(QAccessible::Name),
+             QStringLiteral("line 2: expected a name, a birth year and a death year"));
+}
+
+int main(int argc, char *argv[])
+{
+    VelmoraApplication app(argc, argv);
+    TestImportDialog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_importdialog.moc"
