@@ -160,6 +160,7 @@ ImportPlan planImport(ArtistCategory category, QByteArray bytes, const QString &
     const InsertCount count = insertedText(fileName, text, lines, LineCollator());
     plan.toAdd = count.added;
     plan.alreadyThere = count.alreadyThere;
+    plan.otherDetails = count.otherDetails;
     plan.firstToAdd = firstNewLines(text, lines, shown);
     return plan;
 }
@@ -173,21 +174,21 @@ ImportWrite writeImport(const ImportPlan &plan)
     const ListFileWriter writer(fileName);
     InsertCount count = insertedText(fileName, readFileBytes(fileName), plan.lines(), LineCollator());
     if (count.added == 0)
-        return {0, count.alreadyThere, {}};
+        return {0, count.alreadyThere, {}, count.otherDetails};
     writer.replace(count.change.after);
-    return {count.added, count.alreadyThere, std::move(count.change)};
+    return {count.added, count.alreadyThere, std::move(count.change), count.otherDetails};
 }
 
 ImportOutcome importRecords(ArtistCategory category, QByteArray bytes, const QString &source)
 {
     if (const char *encoding = unicodeEncodingOf(bytes))
-        return {{VelmoraConst::FileNotUtf8, {source, QString::fromLatin1(encoding)}}, {}, 0, 0};
+        return {{VelmoraConst::FileNotUtf8, {source, QString::fromLatin1(encoding)}}, {}, 0, 0, 0};
     QByteArray records;
     std::vector<qsizetype> ends;
     if (std::vector<ImportProblem> problems = readRecords(std::move(bytes), records, ends); !problems.empty())
-        return {{}, std::move(problems), 0, 0};
+        return {{}, std::move(problems), 0, 0, 0};
     const std::vector<QByteArrayView> lines = recordLines(records, ends);
     std::vector<qsizetype>().swap(ends);
     const InsertCount count = insertLines(listFileName(category), lines, LineCollator(), ListTexts::Drop);
-    return {{}, {}, count.added, count.alreadyThere};
+    return {{}, {}, count.added, count.alreadyThere, count.otherDetails};
 }

@@ -358,11 +358,19 @@ void TestAnnotatedLists::importFindsTheRecordWithOtherDetails()
     const ImportPlan plan = planImport(ArtistCategory::Poets, table, u"poets.csv"_s);
     QCOMPARE(plan.toAdd, 1);
     QCOMPARE(plan.alreadyThere, 1);
+    QCOMPARE(plan.otherDetails, 1);
     QCOMPARE(plan.firstToAdd, std::vector<QByteArray>{"Shelley;1792;1822;"});
     const ImportWrite written = writeImport(plan);
     QCOMPARE(written.added, 1);
     QCOMPARE(written.alreadyThere, 1);
+    QCOMPARE(written.otherDetails, 1);
     QCOMPARE(readAll(Poets), list + "Shelley;1792;1822;\r\n");
+    // In one step, as the command line imports: a plain row already there is no row of details.
+    const ImportOutcome again
+        = importRecords(ArtistCategory::Poets, table + "Shelley,1792,1822\r\n", u"poets.csv"_s);
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.alreadyThere, 3);
+    QCOMPARE(again.otherDetails, 1);
 }
 
 void TestAnnotatedLists::editKeepsTheRecordsDetails_data()
