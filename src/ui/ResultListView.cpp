@@ -223,30 +223,37 @@ int ResultListView::estimatedWidth(int row)
     const ResultLine &line = m_model->line(row);
     if (line.name().size() > MaxShownBytes)
         return estimatedWidth(m_model->shownText(row));
-    // Whether the line is UTF-8 or Windows-1252 is a matter of all its bytes: each character
-    // counts as the wider of what it is in either.
+    // Whether the line is UTF-8 or Windows-1252 is a matter of all its bytes. Letters of two
+    // bytes alone make valid UTF-8; with any other byte above ASCII, each character counts as
+    // the wider of what it is in either.
     const QByteArrayView bytes = line.bytes();
     const auto *at = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *const end = at + bytes.size();
     // A byte of a character of three or four bytes in UTF-8: together they reach one or two
     // unknown characters.
     const int share = (m_unknownWidth + 1) / 2;
-    int width = 0;
+    int asUtf8 = 0;
+    int wider = 0;
+    bool utf8 = true;
     while (at < end) {
         const unsigned char byte = *at;
         if (byte < 0x80) {
-            width += m_byteWidths[byte];
+            asUtf8 += m_byteWidths[byte];
+            wider += m_byteWidths[byte];
             ++at;
         } else if (byte >= 0xC2 && byte < 0xE0 && end - at >= 2 && (at[1] & 0xC0) == 0x80) {
             const char16_t c = char16_t((byte & 0x1F) << 6 | (at[1] & 0x3F));
-            const int asUtf8 = c < CachedCharacters ? m_characterWidths[c] : m_unknownWidth;
-            width += qMax(asUtf8, m_byteWidths[byte] + m_byteWidths[at[1]]);
+            const int letter = c < CachedCharacters ? m_characterWidths[c] : m_unknownWidth;
+            asUtf8 += letter;
+            wider += qMax(letter, m_byteWidths[byte] + m_byteWidths[at[1]]);
             at += 2;
         } else {
-            width += qMax(share, m_byteWidths[byte]);
+            utf8 = false;
+            wider += qMax(share, m_byteWidths[byte]);
             ++at;
         }
     }
+    const int width = utf8 ? asUtf8 : wider;
     // Kerning and shaping change a line's width only a little from the sum of its characters.
     return width + width / 8 + 4;
 }
