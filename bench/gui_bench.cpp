@@ -7,9 +7,10 @@
 //   velmora_gui_bench DIR LINES         parent: prints one "name: value" line per figure
 #include "ArtistActions.h"
 #include "ArtistSelector.h"
+#include "BenchSupport.h"
+#include "Contemporaries.h"
 #include "ListFile.h"
 #include "NameList.h"
-#include "BenchSupport.h"
 #include "ResultListModel.h"
 #include "ResultListView.h"
 #include "TimelineView.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -96,16 +98,18 @@ public:
     }
 };
 
-// Paints at once what a query changed, the result lists laid out first, as the next turn of the
-// event loop would: the window's update request paints every widget marked for it, once, and
+// Paints at once what a query changed, a result list's layout first if still pending, as the
+// next turn of the event loop would: the window's update request paints every widget marked for it, once, and
 // no other. Repainting each widget by itself would paint the window beneath every one that is
 // not opaque, and widgets that did not change.
-void paintChanges(TfContemporaries &window, bool relayout = true)
+void paintChanges(TfContemporaries &window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (relayout) {
-        for (const ArtistCategory category : AllCategories)
-            window.resultList(category)->doItemsLayout();
+    // A layout still pending, as the next turn would run it: asked where a row is, a list view
+    // first lays itself out if it has not.
+    for (const ArtistCategory category : AllCategories) {
+        ResultListView *list = window.resultList(category);
+        list->visualRect(list->model()->index(0, 0));
     }
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
 }
@@ -238,16 +242,37 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     // first, Up from the second.
     int before = 0;
     const auto countAnswers = [&](int) { before = answers; };
+    std::array<QByteArray, 2> picked; // the names the picks take, in turn
     const auto pick = [&](int run) {
         typeKey(musicians, run % 2 ? Qt::Key_Up : Qt::Key_Down, {});
         checkAnswered(before, "a pick");
         paint("a pick");
+        picked[std::size_t(run % 2)] = musicians->selectedNameBytes().toByteArray();
     };
     musicians->setFocus();
     typeKey(musicians, Qt::Key_Home, {});
-    print("gui_artist_pick_ms", medianMs(countAnswers, pick));
+    const double pickMs = medianMs(countAnswers, pick);
+    double samePick = 0;
+    double sameYear = 0;
+    print("gui_artist_pick_ms", pickMs);
     std::fprintf(stderr, "(artist pick: %lld hits)\n", static_cast<long long>(hits()));
     print("gui_artist_pick_page_faults", medianFaults(countAnswers, pick));
+    // The very queries of the picks and of the year queries below, in this process on a query of
+    // its own: what the window adds, measured like for like in the same run. The in-process
+    // figures of bench/run's core part ask for another artist, with fewer hits.
+    {
+        ContemporariesQuery query;
+        const auto answered = [](const QueryAnswer &answer) {
+            if (std::any_of(answer.failures.begin(), answer.failures.end(),
+                            [](const auto &f) { return f.has_value(); }))
+                qFatal("a list could not be read");
+        };
+        samePick = medianMs(
+            [&](int run) { answered(query.artistAnswer(ArtistCategory::Musicians, picked[std::size_t(run % 2)])); });
+        sameYear = medianMs([&](int run) { answered(query.yearAnswer(1500 + run)); });
+        print("gui_same_pick_query_ms", samePick);
+        print("gui_same_year_query_ms", sameYear);
+    }
     // The answer is on screen at once; the lists' exact scroll widths follow in later turns of
     // the event loop, and this is the pick with them.
     const auto settled = [&] {
@@ -287,7 +312,10 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
         button->click();
         paint("a year query");
     };
-    print("gui_year_query_ms", medianMs(yearQuery));
+    const double yearMs = medianMs(yearQuery);
+    print("gui_year_query_ms", yearMs);
+    printRatio("gui_pick_vs_same_query", pickMs / samePick);
+    printRatio("gui_year_vs_same_query", yearMs / sameYear);
     std::fprintf(stderr, "(year query: %lld hits)\n", static_cast<long long>(hits()));
     print("gui_year_query_page_faults", medianFaults([](int) {}, yearQuery));
 
@@ -310,7 +338,7 @@ int measure(int argc, char *argv[], const QString &relativeFolder)
     };
     const auto noMatchKey = [&](int) {
         typeKey(authors, Qt::Key_unknown, QStringLiteral("#"));
-        paintChanges(window, false);
+        paintChanges(window);
         if (authors->currentIndex() >= 0 || answers != before)
             qFatal("a name begins with #");
     };

@@ -54,18 +54,29 @@ YearSpan ContemporariesQuery::artistSpan(ArtistCategory category, QByteArrayView
 
 const QueryAnswer &ContemporariesQuery::artistAnswer(ArtistCategory category, QByteArrayView name)
 {
-    answerFor(QueryKind::Artist, artistSpan(category, name));
-    m_answer.chooseArtist(category, name);
-    return m_answer;
+    return artistAnswer(category, name, {});
 }
 
 const QueryAnswer &ContemporariesQuery::yearAnswer(qint32 year)
 {
-    answerFor(QueryKind::Year, {year, year});
+    return yearAnswer(year, {});
+}
+
+const QueryAnswer &ContemporariesQuery::artistAnswer(ArtistCategory category, QByteArrayView name,
+                                                     const ListReady &ready)
+{
+    answerFor(QueryKind::Artist, artistSpan(category, name), ready);
+    m_answer.chooseArtist(category, name);
     return m_answer;
 }
 
-void ContemporariesQuery::answerFor(QueryKind kind, YearSpan span)
+const QueryAnswer &ContemporariesQuery::yearAnswer(qint32 year, const ListReady &ready)
+{
+    answerFor(QueryKind::Year, {year, year}, ready);
+    return m_answer;
+}
+
+void ContemporariesQuery::answerFor(QueryKind kind, YearSpan span, const ListReady &ready)
 {
     // A list that nobody else holds keeps its room; one still shown somewhere stays with its holder.
     ResultLists results = std::move(m_answer.results);
@@ -78,22 +89,44 @@ void ContemporariesQuery::answerFor(QueryKind kind, YearSpan span)
     }
     m_answer.kind = kind;
     m_answer.span = span;
-    m_answer.failures = fillAll(span, results);
+    if (!ready) {
+        m_answer.failures = fillAll(span, results);
+        m_answer.results = std::move(results);
+        return;
+    }
+    // Filled in place, so that each list is part of the answer as soon as it is there; the
+    // threads write only lists that nobody has been given yet.
     m_answer.results = std::move(results);
+    shareOutInTurn(
+        CategoryCount,
+        [&](std::size_t worker, std::size_t index) {
+            fillOne(worker, index, span, m_answer.results, m_answer.failures);
+        },
+        [&](std::size_t index) {
+            if (m_answer.failures[index])
+                return false;
+            ready(AllCategories[index], m_answer);
+            return true;
+        });
+}
+
+void ContemporariesQuery::fillOne(std::size_t worker, std::size_t index, YearSpan span, ResultLists &results,
+                                  QueryFailures &failures)
+{
+    try {
+        m_scans[worker].fill(AllCategories[index], span, results[index]);
+    } catch (const ListFileError &error) {
+        results[index].clear();
+        failures[index] = error;
+    }
 }
 
 QueryFailures ContemporariesQuery::fillAll(YearSpan span, ResultLists &results)
 {
     // Reading and scanning both keep one processor busy, so a second one nearly halves the wait.
     QueryFailures failures;
-    shareOutOnTwoThreads(CategoryCount, [&](std::size_t worker, std::size_t index) {
-        try {
-            m_scans[worker].fill(AllCategories[index], span, results[index]);
-        } catch (const ListFileError &error) {
-            results[index].clear();
-            failures[index] = error;
-        }
-    });
+    shareOutOnTwoThreads(
+        CategoryCount, [&](std::size_t worker, std::size_t index) { fillOne(worker, index, span, results, failures); });
     return failures;
 }
 

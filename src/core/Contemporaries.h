@@ -12,6 +12,7 @@
 #include <QtCore/QByteArrayView>
 
 #include <array>
+#include <functional>
 
 // The query at the heart of the program: a span of years in, six lists of artists out.
 // A selector or the year box gives the span; every run reads the six list files afresh and
@@ -29,6 +30,14 @@ public:
     // when the artist's own list cannot be read.
     const QueryAnswer &artistAnswer(ArtistCategory category, QByteArrayView name);
     const QueryAnswer &yearAnswer(qint32 year);
+    // The same, for a caller that takes each list as soon as it is there: ready(category, answer)
+    // is called on this thread for each category in turn once its list and every one before it
+    // are filled, while the later ones are scanned on two other threads. The answer then holds
+    // its kind, its span and those lists, the chosen artist only once all are filled. No list
+    // from one that cannot be read on is given.
+    using ListReady = std::function<void(ArtistCategory category, const QueryAnswer &answer)>;
+    const QueryAnswer &artistAnswer(ArtistCategory category, QByteArrayView name, const ListReady &ready);
+    const QueryAnswer &yearAnswer(qint32 year, const ListReady &ready);
     const QueryAnswer &answer() const { return m_answer; }
 
     // The lifetime of the last record of that name; an unknown name gives the span 0 to 0.
@@ -43,7 +52,9 @@ public:
     ScanPath lastScanPath() const { return m_scans[0].lastPath(); }
 
 private:
-    void answerFor(QueryKind kind, YearSpan span);
+    void answerFor(QueryKind kind, YearSpan span, const ListReady &ready);
+    // Fills the list of one category; a failure to read it leaves it empty, the failure kept.
+    void fillOne(std::size_t worker, std::size_t index, YearSpan span, ResultLists &results, QueryFailures &failures);
 
     std::array<ListScan, 2> m_scans;
     QueryAnswer m_answer;

@@ -250,6 +250,9 @@ void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
     }
     settleWidths(MeasuredAtOnce);
     QListView::rowsInserted(parent, start, end);
+    // Laid out at once rather than a turn later: an answer's list comes while the query still
+    // scans the lists after it, and nothing is left to do once the last one is there.
+    executeDelayedItemsLayout();
     m_describe->start();
     // A new answer in the list that has the focus: its first line is the current one.
     if (hasFocus())

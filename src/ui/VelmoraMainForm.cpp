@@ -168,12 +168,16 @@ void TfContemporaries::ResetControls(const QWidget *keep)
     }
 }
 
-void TfContemporaries::showAnswer(const QueryAnswer &answer)
+ContemporariesQuery::ListReady TfContemporaries::showEachList()
+{
+    return [this](ArtistCategory category, const QueryAnswer &answer) { results(category)->show(answer, category); };
+}
+
+void TfContemporaries::answerComplete(const QueryAnswer &answer)
 {
     for (const ArtistCategory category : AllCategories) {
         if (const std::optional<ListFileError> &failure = answer.failure(category))
             throw *failure;
-        results(category)->show(answer, category);
     }
     m_answer = answer;
     Q_EMIT answerShown(m_answer);
@@ -185,7 +189,7 @@ void TfContemporaries::selectorChanged(ArtistCategory category)
     if (changed->currentIndex() < 0)
         return;
     ResetControls(changed);
-    showAnswer(m_query.artistAnswer(category, changed->selectedNameBytes()));
+    answerComplete(m_query.artistAnswer(category, changed->selectedNameBytes(), showEachList()));
 }
 
 bool TfContemporaries::chooseArtist(ArtistCategory category, QByteArrayView name)
@@ -224,7 +228,7 @@ void TfContemporaries::cmbxPhotographersChange()
 void TfContemporaries::ShowForYear()
 {
     ResetControls(edtYear);
-    showAnswer(m_query.yearAnswer(yearValue(edtYear->text().toUtf8())));
+    answerComplete(m_query.yearAnswer(yearValue(edtYear->text().toUtf8()), showEachList()));
 }
 
 void TfContemporaries::edtYearExit()

@@ -95,9 +95,11 @@ private:
     void ResetControls(const QWidget *keep);
     void ShowForYear();
     void selectorChanged(ArtistCategory category);
-    // Category by category, so that a list that could not be read leaves the lists before it
-    // filled, and raises its failure.
-    void showAnswer(const QueryAnswer &answer);
+    // Shows each list as soon as the query has it, while the later ones are still scanned: in
+    // category order, so that a list that could not be read leaves the lists before it filled.
+    ContemporariesQuery::ListReady showEachList();
+    // Raises the failure of the first list that could not be read; else the answer is shown.
+    void answerComplete(const QueryAnswer &answer);
 
     void createControls();
     void createColumns();

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void fillAllReadsEveryReadableList();
     void artistSpanIsTheLastRecordNamed_data();
     void artistSpanIsTheLastRecordNamed();
+    void listsGivenInTurn_data();
+    void listsGivenInTurn();
+    void noListGivenFromOneThatCannotBeRead();
 
 private:
     std::optional<WorkFolder> m_folder;
@@ -275,6 +278,73 @@ void TestContemporaries::artistSpanIsTheLastRecordNamed()
     const YearSpan span = ContemporariesQuery().artistSpan(ArtistCategory::Authors, name);
     QCOMPARE(span.fromYear, yearValue(last.birth));
     QCOMPARE(span.toYear, yearValue(last.death));
+}
+
+void TestContemporaries::listsGivenInTurn_data()
+{
+    QTest::addColumn<bool>("artist");
+    QTest::newRow("artist") << true;
+    QTest::newRow("year") << false;
+}
+
+void TestContemporaries::listsGivenInTurn()
+{
+    // Lists of other lengths, so that they take other times to scan.
+    for (const ArtistCategory category : AllCategories) {
+        QByteArray text;
+        for (int i = 0; i < 3000 / (categoryIndex(category) + 1); ++i)
+            text += "Name " + QByteArray::number(i) + ';' + QByteArray::number(1000 + i % 400) + ';'
+                + QByteArray::number(1040 + i % 400) + ";\n";
+        QFile list(listFileName(category));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(text + "Chosen;1200;1250;\n");
+    }
+    QFETCH(bool, artist);
+    const auto ask
+        = [artist](ContemporariesQuery &query, const ContemporariesQuery::ListReady &ready) -> const QueryAnswer & {
+        return artist ? query.artistAnswer(ArtistCategory::Painters, "Chosen", ready) : query.yearAnswer(1210, ready);
+    };
+    ContemporariesQuery plain;
+    const QueryAnswer expected = ask(plain, {});
+
+    ContemporariesQuery inTurn;
+    std::vector<ArtistCategory> given;
+    bool asExpected = true;
+    const QThread *const self = QThread::currentThread();
+    const QueryAnswer &answer = ask(inTurn, [&](ArtistCategory category, const QueryAnswer &sofar) {
+        asExpected = asExpected && QThread::currentThread() == self && sofar.kind == expected.kind
+            && sofar.span.fromYear == expected.span.fromYear && sofar.span.toYear == expected.span.toYear;
+        // This list and every one before it are there whole.
+        for (const ArtistCategory before : AllCategories) {
+            if (categoryIndex(before) <= categoryIndex(category))
+                asExpected = asExpected && texts(sofar.hits(before)) == texts(expected.hits(before));
+        }
+        given.push_back(category);
+    });
+    QCOMPARE(given, std::vector<ArtistCategory>(AllCategories.begin(), AllCategories.end()));
+    QVERIFY(asExpected);
+    for (const ArtistCategory category : AllCategories) {
+        QVERIFY(!texts(expected.hits(category)).isEmpty());
+        QCOMPARE(texts(answer.hits(category)), texts(expected.hits(category)));
+    }
+    QCOMPARE(answer.artist.bytes(), expected.artist.bytes());
+}
+
+void TestContemporaries::noListGivenFromOneThatCannotBeRead()
+{
+    writeEveryList(QStringLiteral(VELMORA_TEST_DATA "/query-authors.txt"));
+    QVERIFY(QFile::remove(QStringLiteral("Musicians.txt")));
+    std::vector<ArtistCategory> given;
+    ContemporariesQuery query;
+    const QueryAnswer &answer
+        = query.yearAnswer(120, [&](ArtistCategory category, const QueryAnswer &) { given.push_back(category); });
+    QCOMPARE(
+        given,
+        (std::vector<ArtistCategory>{ArtistCategory::Authors, ArtistCategory::Poets, ArtistCategory::Playwrights}));
+    QVERIFY(answer.failure(ArtistCategory::Musicians));
+    QVERIFY(answer.failure(ArtistCategory::Musicians)->message().contains(QStringLiteral("Musicians.txt")));
+    // The lists after it are read all the same, as without anyone to take them in turn.
+    QCOMPARE(answer.hits(ArtistCategory::Photographers).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestContemporaries)
