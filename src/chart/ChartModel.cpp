@@ -25,19 +25,23 @@ qint64 sortYear(const ChartRow &row)
     return std::numeric_limits<qint64>::max();
 }
 
-// A row's place in the order, cheap to compare: the first four UTF-16 units of its name as one
-// number decide most ties of the year without decoding either name.
-struct SortKey
-{
-    qint64 year = 0;
-    quint64 start = 0;
-    int row = 0;
-    bool ascii = false; // the whole name is ASCII and short enough to be shown uncut
-};
-
 constexpr int StartUnits = 4;
-// From this many rows on, the rows are made and sorted on the pool's threads.
+// From this many rows on, the rows are made and sorted on the pool's threads, in pieces of as many.
 constexpr std::size_t ParallelRows = 8192;
+
+// work(from, to) over every piece of rows below total, on the pool's threads when there are many.
+template <typename Work>
+void forEachPiece(std::size_t total, const Work &work)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t from = 0; from < total; from += ParallelRows)
+        starts.push_back(from);
+    const auto piece = [&](std::size_t from) { work(from, qMin(total, from + ParallelRows)); };
+    if (starts.size() > 1)
+        QtConcurrent::blockingMap(starts, piece);
+    else
+        std::for_each(starts.begin(), starts.end(), piece);
+}
 
 quint64 nameStart(QByteArrayView name, bool ascii)
 {
@@ -74,14 +78,14 @@ quint64 nameStart(QByteArrayView name, bool ascii)
 }
 
 // Years are few beside the rows of a big answer: the rows go into a group per year first, and
-// each group is sorted on its own.
-template <typename Less>
-void sortKeys(std::vector<SortKey> &keys, const Less &less)
+// each group is sorted on its own. The keys end up in grouped, sorted.
+template <typename Key, typename Less>
+void sortKeys(const std::vector<Key> &keys, std::vector<Key> &grouped, const Less &less)
 {
     constexpr qint64 NoYear = std::numeric_limits<qint64>::max();
     qint64 low = NoYear;
     qint64 high = std::numeric_limits<qint64>::min();
-    for (const SortKey &key : keys) {
+    for (const Key &key : keys) {
         if (key.year != NoYear) {
             low = qMin(low, key.year);
             high = qMax(high, key.year);
@@ -90,20 +94,19 @@ void sortKeys(std::vector<SortKey> &keys, const Less &less)
     // One group more, the last, for rows without years.
     const std::size_t groups = low <= high ? std::size_t(high - low) + 2 : 1;
     if (groups > 4 * keys.size() + 4096) {
-        std::sort(keys.begin(), keys.end(), less);
+        grouped = keys;
+        std::sort(grouped.begin(), grouped.end(), less);
         return;
     }
-    const auto group = [&](const SortKey &key) {
-        return key.year == NoYear ? groups - 1 : std::size_t(key.year - low);
-    };
+    const auto group = [&](const Key &key) { return key.year == NoYear ? groups - 1 : std::size_t(key.year - low); };
     std::vector<std::size_t> ends(groups + 1);
-    for (const SortKey &key : keys)
+    for (const Key &key : keys)
         ++ends[group(key) + 1];
     for (std::size_t i = 1; i <= groups; ++i)
         ends[i] += ends[i - 1];
-    std::vector<SortKey> grouped(keys.size());
+    grouped.resize(keys.size());
     std::vector<std::size_t> next(ends.begin(), ends.end() - 1);
-    for (const SortKey &key : keys)
+    for (const Key &key : keys)
         grouped[next[group(key)]++] = key;
     const auto sortGroup = [&](std::size_t i) {
         std::sort(grouped.begin() + qsizetype(ends[i]), grouped.begin() + qsizetype(ends[i + 1]), less);
@@ -114,7 +117,6 @@ void sortKeys(std::vector<SortKey> &keys, const Less &less)
         QtConcurrent::blockingMap(all, sortGroup);
     else
         std::for_each(all.begin(), all.end(), sortGroup);
-    keys = std::move(grouped);
 }
 
 } // namespace
@@ -220,7 +222,7 @@ ChartModel::ChartModel(QueryAnswer answer)
 void ChartModel::setAnswer(QueryAnswer answer)
 {
     m_answer = std::move(answer);
-    m_rows = {};
+    m_rows.clear(); // its room kept for the next rows
     m_details = {};
     m_foldedNames = {};
     m_counts = {};
@@ -248,25 +250,25 @@ void ChartModel::buildRows()
         offsets[index + 1] = offsets[index] + std::size_t(m_counts[index]);
     }
     const std::size_t total = offsets.back();
-    std::vector<ChartRow> rows(total);
-    std::vector<SortKey> keys(total);
-    const auto fill = [&](ArtistCategory category) {
-        const std::size_t offset = offsets[std::size_t(categoryIndex(category))];
-        const ResultList &list = m_answer.hits(category);
-        for (int i = 0; i < int(list.size()); ++i) {
-            const ResultLine &line = list[i];
+    std::vector<ChartRow> &rows = m_room.rows;
+    std::vector<SortKey> &keys = m_room.keys;
+    rows.resize(total);
+    keys.resize(total);
+    forEachPiece(total, [&](std::size_t from, std::size_t to) {
+        // The category holding row from, and the first row of the next one.
+        std::size_t index = std::size_t(std::upper_bound(offsets.begin(), offsets.end(), from) - offsets.begin()) - 1;
+        for (std::size_t at = from; at < to; ++at) {
+            while (at >= offsets[index + 1])
+                ++index;
+            const int sourceRow = int(at - offsets[index]);
+            const ResultLine &line = m_answer.hits(AllCategories[index]).at(sourceRow);
             const QByteArrayView name = line.name();
-            const std::size_t at = offset + std::size_t(i);
-            rows[at] = {category, i, parseYear(line.birth()), parseYear(line.death())};
+            rows[at] = {AllCategories[index], sourceRow, parseYear(line.birth()), parseYear(line.death())};
             const bool ascii = name.size() <= MaxNameBytes
                 && std::all_of(name.begin(), name.end(), [](char c) { return c >= 0; });
             keys[at] = {sortYear(rows[at]), nameStart(name, ascii), int(at), ascii};
         }
-    };
-    if (total >= ParallelRows)
-        QtConcurrent::blockingMap(std::vector<ArtistCategory>(AllCategories.begin(), AllCategories.end()), fill);
-    else
-        std::for_each(AllCategories.begin(), AllCategories.end(), fill);
+    });
     // By the year, then the name as text, then as listed: the order of a stable sort by the first two.
     const auto less = [&](const SortKey &a, const SortKey &b) {
         if (a.year != b.year)
@@ -285,19 +287,26 @@ void ChartModel::buildRows()
         }
         return a.row < b.row;
     };
-    sortKeys(keys, less);
-    m_rows.reserve(rows.size());
-    for (const SortKey &key : keys)
-        m_rows.push_back(rows[std::size_t(key.row)]);
-    if (m_answer.kind != QueryKind::Artist)
-        return;
-    // The last of equal records, as the lookup takes the last line of a name.
-    for (int i = 0; i < int(m_rows.size()); ++i) {
-        const ChartRow &row = m_rows[std::size_t(i)];
-        if (row.category == m_answer.artistCategory && sameRecord(line(row), m_answer.artist)
-            && (m_artistRow < 0 || row.sourceRow > m_rows[std::size_t(m_artistRow)].sourceRow))
-            m_artistRow = i;
+    sortKeys(keys, m_room.sortedKeys, less);
+    // The chosen artist's row: the last of equal records in its list, as the lookup takes the
+    // last line of a name.
+    int artistAt = -1;
+    if (m_answer.kind == QueryKind::Artist) {
+        const ResultList &own = m_answer.hits(m_answer.artistCategory);
+        for (int i = int(own.size()) - 1; i >= 0 && artistAt < 0; --i) {
+            if (sameRecord(own[i], m_answer.artist))
+                artistAt = int(offsets[std::size_t(categoryIndex(m_answer.artistCategory))]) + i;
+        }
     }
+    m_rows.resize(total);
+    forEachPiece(total, [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const int at = m_room.sortedKeys[i].row;
+            m_rows[i] = rows[std::size_t(at)];
+            if (at == artistAt)
+                m_artistRow = int(i); // in one piece alone
+        }
+    });
 }
 
 void ChartModel::updateShown()

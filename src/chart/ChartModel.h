@@ -126,12 +126,39 @@ public:
     std::pair<double, double> fittedYears() const { return m_fittedYears; }
 
 private:
+    // A row's place in the order, cheap to compare: the first four UTF-16 units of its name as one
+    // number decide most ties of the year without decoding either name.
+    struct SortKey
+    {
+        qint64 year = 0;
+        quint64 start = 0;
+        int row = 0;
+        bool ascii = false; // the whole name is ASCII and short enough to be shown uncut
+    };
+
     void buildRows();
     void updateShown();
     void updateFittedYears();
 
     QueryAnswer m_answer;
     std::vector<ChartRow> m_rows;
+    // Room for building the rows, kept from one answer to the next: fresh memory costs a page
+    // fault every 4 KiB, and a big answer's rows are tens of megabytes. Not part of the model's
+    // value: a copy, such as a print job takes, starts without it.
+    struct BuildRoom
+    {
+        std::vector<ChartRow> rows; // in the answer's order
+        std::vector<SortKey> keys;
+        std::vector<SortKey> sortedKeys;
+
+        BuildRoom() = default;
+        BuildRoom(const BuildRoom &) { }
+        BuildRoom &operator=(const BuildRoom &) { return *this; }
+        BuildRoom(BuildRoom &&) = default;
+        BuildRoom &operator=(BuildRoom &&) = default;
+        ~BuildRoom() = default;
+    };
+    BuildRoom m_room;
     std::vector<int> m_shown;
     std::array<bool, CategoryCount> m_enabled{true, true, true, true, true, true};
     std::array<int, CategoryCount> m_counts{};

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void equalTextsKeepTheListOrder_data();
     void equalTextsKeepTheListOrder();
     void bigAnswerInOrder();
+    void answersOneAfterAnotherInOneModel();
     void barPosition_data();
     void barPosition();
     void queryMarks_data();
@@ -188,6 +189,45 @@ void ChartLayoutTest::bigAnswerInOrder()
                                                 : std::pair(categoryIndex(a.category), a.sourceRow)
                                  < std::pair(categoryIndex(b.category), b.sourceRow);
         QVERIFY2(inOrder, qPrintable(u"%1 (%2) before %3 (%4)"_s.arg(nameA).arg(year(a)).arg(nameB).arg(year(b))));
+    }
+}
+
+void ChartLayoutTest::answersOneAfterAnotherInOneModel()
+{
+    // A model keeps the room of its last answer's rows: each answer comes out as in a model of
+    // its own, bigger or smaller than the last, and so does a copy.
+    const auto rowsOf = [](const ChartModel &model) {
+        QList<std::tuple<int, int, std::optional<qint32>, std::optional<qint32>>> rows;
+        for (const ChartRow &row : model.rows())
+            rows.append({categoryIndex(row.category), row.sourceRow, row.birth, row.death});
+        return rows;
+    };
+    ChartModel reused;
+    for (const auto &[count, shift] :
+         {std::pair{30000, 0}, std::pair{20, 3}, std::pair{50000, 5}, std::pair{9000, 1}}) {
+        ResultLists lists;
+        for (int i = 0; i < count; ++i) {
+            const int number = (i * 7 + shift) % count;
+            const int birth = 1500 + (i * 31 + shift) % 300;
+            lists[std::size_t(i % CategoryCount)].append(ResultLine("Name " + QByteArray::number(number % 1000),
+                                                                    QByteArray::number(birth),
+                                                                    QByteArray::number(birth + 60)));
+        }
+        const ResultLine chosen = lists[std::size_t(categoryIndex(ArtistCategory::Musicians))].constLast();
+        const QueryAnswer answer = QueryAnswer::ofArtist(ArtistCategory::Musicians, chosen.name(),
+                                                         {yearValue(chosen.birth()), yearValue(chosen.death())}, lists);
+        reused.setAnswer(answer);
+        const ChartModel fresh(answer);
+        QCOMPARE(rowsOf(reused), rowsOf(fresh));
+        QCOMPARE(int(reused.rows().size()), count);
+        // The chosen artist is the last line of its list, the last of its equal records.
+        QVERIFY(reused.artistRow() >= 0);
+        const ChartRow &artist = reused.rows()[std::size_t(reused.artistRow())];
+        QCOMPARE(artist.category, ArtistCategory::Musicians);
+        QCOMPARE(artist.sourceRow, int(lists[std::size_t(categoryIndex(ArtistCategory::Musicians))].size()) - 1);
+        const ChartModel copy = reused;
+        QCOMPARE(rowsOf(copy), rowsOf(fresh));
+        QCOMPARE(copy.artistRow(), reused.artistRow());
     }
 }
 
