@@ -86,9 +86,9 @@ void sortKeys(const std::vector<Key> &keys, std::vector<Key> &grouped, const Les
     qint64 low = NoYear;
     qint64 high = std::numeric_limits<qint64>::min();
     for (const Key &key : keys) {
-        if (key.year != NoYear) {
-            low = qMin(low, key.year);
-            high = qMax(high, key.year);
+        if (key.order() != NoYear) {
+            low = qMin(low, key.order());
+            high = qMax(high, key.order());
         }
     }
     // One group more, the last, for rows without years.
@@ -98,7 +98,8 @@ void sortKeys(const std::vector<Key> &keys, std::vector<Key> &grouped, const Les
         std::sort(grouped.begin(), grouped.end(), less);
         return;
     }
-    const auto group = [&](const Key &key) { return key.year == NoYear ? groups - 1 : std::size_t(key.year - low); };
+    const auto group
+        = [&](const Key &key) { return key.order() == NoYear ? groups - 1 : std::size_t(key.order() - low); };
     std::vector<std::size_t> ends(groups + 1);
     for (const Key &key : keys)
         ++ends[group(key) + 1];
@@ -266,13 +267,19 @@ void ChartModel::buildRows()
             rows[at] = {AllCategories[index], sourceRow, parseYear(line.birth()), parseYear(line.death())};
             const bool ascii = name.size() <= MaxNameBytes
                 && std::all_of(name.begin(), name.end(), [](char c) { return c >= 0; });
-            keys[at] = {sortYear(rows[at]), nameStart(name, ascii), int(at), ascii};
+            const qint64 year = sortYear(rows[at]);
+            SortKey &key = keys[at];
+            key.start = nameStart(name, ascii);
+            key.noYear = year == std::numeric_limits<qint64>::max();
+            key.year = key.noYear ? 0 : qint32(year);
+            key.row = quint32(at);
+            key.ascii = ascii;
         }
     });
     // By the year, then the name as text, then as listed: the order of a stable sort by the first two.
     const auto less = [&](const SortKey &a, const SortKey &b) {
-        if (a.year != b.year)
-            return a.year < b.year;
+        if (a.order() != b.order())
+            return a.order() < b.order();
         if (a.start != b.start)
             return a.start < b.start;
         const QByteArrayView nameA = line(rows[std::size_t(a.row)]).name();
@@ -301,7 +308,7 @@ void ChartModel::buildRows()
     m_rows.resize(total);
     forEachPiece(total, [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            const int at = m_room.sortedKeys[i].row;
+            const int at = int(m_room.sortedKeys[i].row);
             m_rows[i] = rows[std::size_t(at)];
             if (at == artistAt)
                 m_artistRow = int(i); // in one piece alone

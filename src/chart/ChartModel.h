@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -126,15 +127,19 @@ public:
     std::pair<double, double> fittedYears() const { return m_fittedYears; }
 
 private:
-    // A row's place in the order, cheap to compare: the first four UTF-16 units of its name as one
-    // number decide most ties of the year without decoding either name.
+    // A row's place in the order, cheap to compare and 16 bytes small: the year, then the first
+    // four UTF-16 units of its name as one number, which decide most ties of the year without
+    // decoding either name.
     struct SortKey
     {
-        qint64 year = 0;
         quint64 start = 0;
-        int row = 0;
-        bool ascii = false; // the whole name is ASCII and short enough to be shown uncut
+        qint32 year = 0; // the birth year, else the death year
+        quint32 row : 30 = 0; // a billion rows would take tens of gigabytes first
+        quint32 noYear : 1 = 0; // after every year
+        quint32 ascii : 1 = 0; // the whole name is ASCII and short enough to be shown uncut
+        qint64 order() const { return noYear ? std::numeric_limits<qint64>::max() : year; }
     };
+    static_assert(sizeof(SortKey) == 16);
 
     void buildRows();
     void updateShown();
