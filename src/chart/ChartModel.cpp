@@ -256,7 +256,7 @@ void ChartModel::buildRows()
     rows.resize(total);
     keys.resize(total);
     forEachPiece(total, [&](std::size_t from, std::size_t to) {
-        // The category holding row from, and the first row of the next one.
+        // The category of the piece's first row; a piece may reach into the categories after it.
         std::size_t index = std::size_t(std::upper_bound(offsets.begin(), offsets.end(), from) - offsets.begin()) - 1;
         for (std::size_t at = from; at < to; ++at) {
             while (at >= offsets[index + 1])

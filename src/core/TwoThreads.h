@@ -44,13 +44,13 @@ void shareOutOnTwoThreads(std::size_t count, Work &&work)
     }
 }
 
-// Runs work(worker, index) for every index below count on two threads of their own, shared out
-// as shareOutOnTwoThreads() shares them, while this thread calls ended(index) for each index in
-// turn as soon as its job and every one before it have ended: what is done is taken up here as
-// the rest is still being worked on. Once ended() returns false, or a job throws, no later index
-// is told of; the jobs go on all the same. With no
-// thread to be had, this thread does the jobs itself first. Once both threads are
-// done, ended()'s exception is raised first, then the jobs' as shareOutOnTwoThreads() raises them.
+// Runs work(worker, index) for every index below count on two threads of their own, sharing
+// them out as shareOutOnTwoThreads() does, while this thread calls ended(index) for each index in
+// turn as soon as its job and every one before it have ended: what is done is taken up here while
+// the rest is still being worked on. From a job that threw on, or once ended() returns false, no
+// later index is told of. With no thread to be had, this thread does the jobs first. Once both
+// threads are done, ended()'s exception is raised first, then the jobs' as shareOutOnTwoThreads()
+// raises them.
 template <typename Work, typename Ended>
 void shareOutInTurn(std::size_t count, Work &&work, Ended &&ended)
 {
