@@ -29,18 +29,29 @@ constexpr int StartUnits = 4;
 // From this many rows on, the rows are made and sorted on the pool's threads, in pieces of as many.
 constexpr std::size_t ParallelRows = 8192;
 
-// work(from, to) over every piece of rows below total, on the pool's threads when there are many.
-template <typename Work>
-void forEachPiece(std::size_t total, const Work &work)
+// A share of one category's rows to make, at most ParallelRows of them.
+struct Piece
 {
-    std::vector<std::size_t> starts;
-    for (std::size_t from = 0; from < total; from += ParallelRows)
-        starts.push_back(from);
-    const auto piece = [&](std::size_t from) { work(from, qMin(total, from + ParallelRows)); };
-    if (starts.size() > 1)
-        QtConcurrent::blockingMap(starts, piece);
+    std::size_t list = 0;
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+
+// work(piece) over every piece, on the pool's threads when there are several.
+template <typename Work>
+void forEachPiece(const std::vector<Piece> &pieces, const Work &work)
+{
+    if (pieces.size() > 1)
+        QtConcurrent::blockingMap(pieces, work);
     else
-        std::for_each(starts.begin(), starts.end(), piece);
+        std::for_each(pieces.begin(), pieces.end(), work);
+}
+
+// The pieces of [0, count).
+void cutIntoPieces(std::size_t list, qsizetype count, std::vector<Piece> &pieces)
+{
+    for (qsizetype from = 0; from < count; from += qsizetype(ParallelRows))
+        pieces.push_back({list, from, qMin(count, from + qsizetype(ParallelRows))});
 }
 
 quint64 nameStart(QByteArrayView name, bool ascii)
@@ -78,43 +89,53 @@ quint64 nameStart(QByteArrayView name, bool ascii)
 }
 
 // Years are few beside the rows of a big answer: the rows go into a group per year first, and
-// each group is sorted on its own. The keys end up in grouped, sorted.
-template <typename Key, typename Less>
-void sortKeys(const std::vector<Key> &keys, std::vector<Key> &grouped, const Less &less)
+// each group is sorted on its own. The keys of each list, rows counted in the list, end up in
+// sorted, rows counted through the lists one after another (offsets[i] before list i).
+template <typename Key, std::size_t Lists, typename Less>
+void sortKeys(const std::array<const std::vector<Key> *, Lists> &lists,
+              const std::array<std::size_t, Lists + 1> &offsets, std::vector<Key> &sorted, const Less &less)
 {
+    const auto forEachKey = [&](const auto &use) {
+        for (std::size_t list = 0; list < Lists; ++list) {
+            for (Key key : *lists[list]) {
+                key.row = quint32(offsets[list] + key.row);
+                use(key);
+            }
+        }
+    };
     constexpr qint64 NoYear = std::numeric_limits<qint64>::max();
     qint64 low = NoYear;
     qint64 high = std::numeric_limits<qint64>::min();
-    for (const Key &key : keys) {
+    forEachKey([&](const Key &key) {
         if (key.order() != NoYear) {
             low = qMin(low, key.order());
             high = qMax(high, key.order());
         }
-    }
+    });
+    const std::size_t total = offsets.back();
+    sorted.resize(total);
     // One group more, the last, for rows without years.
     const std::size_t groups = low <= high ? std::size_t(high - low) + 2 : 1;
-    if (groups > 4 * keys.size() + 4096) {
-        grouped = keys;
-        std::sort(grouped.begin(), grouped.end(), less);
+    if (groups > 4 * total + 4096) {
+        std::size_t at = 0;
+        forEachKey([&](const Key &key) { sorted[at++] = key; });
+        std::sort(sorted.begin(), sorted.end(), less);
         return;
     }
     const auto group
         = [&](const Key &key) { return key.order() == NoYear ? groups - 1 : std::size_t(key.order() - low); };
     std::vector<std::size_t> ends(groups + 1);
-    for (const Key &key : keys)
-        ++ends[group(key) + 1];
+    forEachKey([&](const Key &key) { ++ends[group(key) + 1]; });
     for (std::size_t i = 1; i <= groups; ++i)
         ends[i] += ends[i - 1];
-    grouped.resize(keys.size());
     std::vector<std::size_t> next(ends.begin(), ends.end() - 1);
-    for (const Key &key : keys)
-        grouped[next[group(key)]++] = key;
+    forEachKey([&](const Key &key) { sorted[next[group(key)]++] = key; });
     const auto sortGroup = [&](std::size_t i) {
-        std::sort(grouped.begin() + qsizetype(ends[i]), grouped.begin() + qsizetype(ends[i + 1]), less);
+        std::sort(sorted.begin() + qsizetype(ends[i]), sorted.begin() + qsizetype(ends[i + 1]), less);
     };
     std::vector<std::size_t> all(groups);
     std::iota(all.begin(), all.end(), std::size_t(0));
-    if (keys.size() >= ParallelRows)
+    if (total >= ParallelRows)
         QtConcurrent::blockingMap(all, sortGroup);
     else
         std::for_each(all.begin(), all.end(), sortGroup);
@@ -242,48 +263,84 @@ const ResultLine &ChartModel::line(const ChartRow &row) const
     return m_answer.results[std::size_t(categoryIndex(row.category))][row.sourceRow];
 }
 
+ChartModel::BuildRoom::~BuildRoom()
+{
+    for (List &list : lists)
+        list.making.waitForFinished();
+}
+
+void ChartModel::makeRows(ArtistCategory category, const ResultList &hits, qsizetype from, qsizetype to,
+                          BuildRoom::List &list)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        const ResultLine &line = hits.at(i);
+        const QByteArrayView name = line.name();
+        const ChartRow &row = list.rows[std::size_t(i)]
+            = {category, int(i), parseYear(line.birth()), parseYear(line.death())};
+        const bool ascii
+            = name.size() <= MaxNameBytes && std::all_of(name.begin(), name.end(), [](char c) { return c >= 0; });
+        const qint64 year = sortYear(row);
+        SortKey &key = list.keys[std::size_t(i)];
+        key.start = nameStart(name, ascii);
+        key.noYear = year == std::numeric_limits<qint64>::max();
+        key.year = key.noYear ? 0 : qint32(year);
+        key.row = quint32(i);
+        key.ascii = ascii;
+    }
+}
+
+void ChartModel::prepareList(ArtistCategory category, const ResultList &hits)
+{
+    BuildRoom::List &list = m_room.lists[std::size_t(categoryIndex(category))];
+    list.making.waitForFinished();
+    list.hits = hits;
+    list.rows.resize(std::size_t(hits.size()));
+    list.keys.resize(std::size_t(hits.size()));
+    list.starts.clear();
+    for (qsizetype from = 0; from < hits.size(); from += qsizetype(ParallelRows))
+        list.starts.push_back(from);
+    list.making = QtConcurrent::map(list.starts, [&list, category](qsizetype from) {
+        makeRows(category, list.hits, from, qMin(list.hits.size(), from + qsizetype(ParallelRows)), list);
+    });
+}
+
 void ChartModel::buildRows()
 {
     std::array<std::size_t, CategoryCount + 1> offsets{};
+    std::vector<Piece> pieces;
     for (const ArtistCategory category : AllCategories) {
         const std::size_t index = std::size_t(categoryIndex(category));
-        m_counts[index] = int(m_answer.results[index].size());
+        const ResultList &hits = m_answer.hits(category);
+        m_counts[index] = int(hits.size());
         offsets[index + 1] = offsets[index] + std::size_t(m_counts[index]);
+        BuildRoom::List &list = m_room.lists[index];
+        list.making.waitForFinished();
+        // Made ahead from this very list, or to be made now.
+        const bool made = list.hits.constData() == hits.constData() && list.hits.size() == hits.size()
+            && list.rows.size() == std::size_t(hits.size());
+        list.hits = ResultList(); // let go of, so that the next query may write into its room
+        list.rows.resize(std::size_t(hits.size()));
+        list.keys.resize(std::size_t(hits.size()));
+        if (!made)
+            cutIntoPieces(index, hits.size(), pieces);
     }
-    const std::size_t total = offsets.back();
-    std::vector<ChartRow> &rows = m_room.rows;
-    std::vector<SortKey> &keys = m_room.keys;
-    rows.resize(total);
-    keys.resize(total);
-    forEachPiece(total, [&](std::size_t from, std::size_t to) {
-        // The category of the piece's first row; a piece may reach into the categories after it.
-        std::size_t index = std::size_t(std::upper_bound(offsets.begin(), offsets.end(), from) - offsets.begin()) - 1;
-        for (std::size_t at = from; at < to; ++at) {
-            while (at >= offsets[index + 1])
-                ++index;
-            const int sourceRow = int(at - offsets[index]);
-            const ResultLine &line = m_answer.hits(AllCategories[index]).at(sourceRow);
-            const QByteArrayView name = line.name();
-            rows[at] = {AllCategories[index], sourceRow, parseYear(line.birth()), parseYear(line.death())};
-            const bool ascii = name.size() <= MaxNameBytes
-                && std::all_of(name.begin(), name.end(), [](char c) { return c >= 0; });
-            const qint64 year = sortYear(rows[at]);
-            SortKey &key = keys[at];
-            key.start = nameStart(name, ascii);
-            key.noYear = year == std::numeric_limits<qint64>::max();
-            key.year = key.noYear ? 0 : qint32(year);
-            key.row = quint32(at);
-            key.ascii = ascii;
-        }
+    forEachPiece(pieces, [&](const Piece &piece) {
+        const ArtistCategory category = AllCategories[piece.list];
+        makeRows(category, m_answer.hits(category), piece.from, piece.to, m_room.lists[piece.list]);
     });
+    // A row counted through the categories one after another.
+    const auto rowAt = [&](std::size_t at) -> const ChartRow & {
+        const auto index = std::size_t(std::upper_bound(offsets.begin(), offsets.end(), at) - offsets.begin()) - 1;
+        return m_room.lists[index].rows[at - offsets[index]];
+    };
     // By the year, then the name as text, then as listed: the order of a stable sort by the first two.
     const auto less = [&](const SortKey &a, const SortKey &b) {
         if (a.order() != b.order())
             return a.order() < b.order();
         if (a.start != b.start)
             return a.start < b.start;
-        const QByteArrayView nameA = line(rows[std::size_t(a.row)]).name();
-        const QByteArrayView nameB = line(rows[std::size_t(b.row)]).name();
+        const QByteArrayView nameA = line(rowAt(a.row)).name();
+        const QByteArrayView nameB = line(rowAt(b.row)).name();
         if (a.ascii && b.ascii) {
             if (const int order = nameA.compare(nameB); order != 0)
                 return order < 0;
@@ -294,7 +351,10 @@ void ChartModel::buildRows()
         }
         return a.row < b.row;
     };
-    sortKeys(keys, m_room.sortedKeys, less);
+    std::array<const std::vector<SortKey> *, CategoryCount> keys{};
+    for (std::size_t index = 0; index < CategoryCount; ++index)
+        keys[index] = &m_room.lists[index].keys;
+    sortKeys(keys, offsets, m_room.sortedKeys, less);
     // The chosen artist's row: the last of equal records in its list, as the lookup takes the
     // last line of a name.
     int artistAt = -1;
@@ -305,11 +365,14 @@ void ChartModel::buildRows()
                 artistAt = int(offsets[std::size_t(categoryIndex(m_answer.artistCategory))]) + i;
         }
     }
+    const std::size_t total = offsets.back();
     m_rows.resize(total);
-    forEachPiece(total, [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
+    std::vector<Piece> placing;
+    cutIntoPieces(0, qsizetype(total), placing);
+    forEachPiece(placing, [&](const Piece &piece) {
+        for (auto i = std::size_t(piece.from); i < std::size_t(piece.to); ++i) {
             const int at = int(m_room.sortedKeys[i].row);
-            m_rows[i] = rows[std::size_t(at)];
+            m_rows[i] = rowAt(std::size_t(at));
             if (at == artistAt)
                 m_artistRow = int(i); // in one piece alone
         }

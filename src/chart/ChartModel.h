@@ -5,6 +5,7 @@
 #include "ChartFilter.h"
 #include "QueryAnswer.h"
 
+#include <QtCore/QFuture>
 #include <QtCore/QString>
 
 #include <array>
@@ -80,6 +81,11 @@ public:
     // A new answer in place of the last, which is let go first; the categories switched off, the
     // filter and the years' style stay.
     void setAnswer(QueryAnswer answer);
+    // Makes the rows of one list of an answer that a query is still filling, on another thread,
+    // so that setAnswer() of that answer takes them up made; the rows of a list that is not in
+    // the next answer are made for nothing. The list stays as it is, as a query leaves each list
+    // it has given.
+    void prepareList(ArtistCategory category, const ResultList &hits);
 
     const QueryAnswer &answer() const { return m_answer; }
     bool hasQuery() const { return m_answer.kind != QueryKind::None; }
@@ -152,18 +158,30 @@ private:
     // value: a copy, such as a print job takes, starts without it.
     struct BuildRoom
     {
-        std::vector<ChartRow> rows; // in the answer's order
-        std::vector<SortKey> keys;
-        std::vector<SortKey> sortedKeys;
+        // One category's rows in its list's order, and their keys, rows counted in the list.
+        struct List
+        {
+            ResultList hits; // what the rows were made from ahead, held until they are taken up
+            std::vector<ChartRow> rows;
+            std::vector<SortKey> keys;
+            std::vector<qsizetype> starts; // of the pieces being made ahead
+            QFuture<void> making;
+        };
+        std::array<List, CategoryCount> lists;
+        std::vector<SortKey> sortedKeys; // rows counted through the categories one after another
 
         BuildRoom() = default;
         BuildRoom(const BuildRoom &) { }
         BuildRoom &operator=(const BuildRoom &) { return *this; }
-        BuildRoom(BuildRoom &&) = default;
-        BuildRoom &operator=(BuildRoom &&) = default;
-        ~BuildRoom() = default;
+        // Rows being made ahead are written where they were asked for, so they never move.
+        BuildRoom(BuildRoom &&) noexcept { }
+        BuildRoom &operator=(BuildRoom &&) noexcept { return *this; }
+        ~BuildRoom();
     };
     BuildRoom m_room;
+    // The rows and keys of hits from to to (not included) into list.
+    static void makeRows(ArtistCategory category, const ResultList &hits, qsizetype from, qsizetype to,
+                         BuildRoom::List &list);
     std::vector<int> m_shown;
     std::array<bool, CategoryCount> m_enabled{true, true, true, true, true, true};
     std::array<int, CategoryCount> m_counts{};

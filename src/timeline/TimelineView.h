@@ -32,6 +32,7 @@ public:
     // view's zoom only as fitted anew. The records' details are read on another thread and drawn
     // once there (detailsRead()).
     void setAnswer(const QueryAnswer &answer);
+    void prepareList(ArtistCategory category, const ResultList &hits) { m_model.prepareList(category, hits); }
     void setFilter(const QString &text);
     void setYearsBC(bool on);
     const ChartModel &model() const { return m_model; }

@@ -239,6 +239,11 @@ void TimelineWindow::updateCategoryActions()
     }
 }
 
+void TimelineWindow::prepareList(ArtistCategory category, const ResultList &hits)
+{
+    m_view->prepareList(category, hits);
+}
+
 void TimelineWindow::setAnswer(const QueryAnswer &answer)
 {
     m_view->setAnswer(answer);

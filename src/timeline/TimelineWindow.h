@@ -41,6 +41,8 @@ public Q_SLOTS:
     // The main window's answer as it opens and after each query; no query once the main window
     // is cleared, so that it holds no copy of the last answer.
     void setAnswer(const QueryAnswer &answer);
+    // One list of the answer to come, its rows made ahead (ChartModel::prepareList()).
+    void prepareList(ArtistCategory category, const ResultList &hits);
     // Asks for a file name, then exports; a failure is shown in the window's status line.
     void exportPicture();
 

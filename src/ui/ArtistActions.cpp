@@ -243,6 +243,13 @@ void ArtistActions::afterUndoStep(const QString &note, const ArtistMove &move,
     QToolTip::showText(window->mapToGlobal(window->rect().center()), shown, window);
 }
 
+void ArtistActions::listShown(ArtistCategory category, const QueryAnswer &answer)
+{
+    // An open timeline makes its rows of each list while the query still reads the others.
+    if (m_timeline && m_timeline->isVisible())
+        m_timeline->prepareList(category, answer.hits(category));
+}
+
 void ArtistActions::answerShown(const QueryAnswer &answer)
 {
     m_shown->remember(answer);

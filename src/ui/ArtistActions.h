@@ -82,7 +82,8 @@ public:
                                            const std::function<bool(QPagedPaintDevice &)> &job, bool preview)>;
     void setPrintRunner(PrintRunner run);
 
-    // What the window tells: a new answer shown, or the window cleared.
+    // What the window tells: one list of an answer, a new answer shown, or the window cleared.
+    void listShown(ArtistCategory category, const QueryAnswer &answer);
     void answerShown(const QueryAnswer &answer);
     void windowCleared();
 

@@ -80,6 +80,7 @@ TfContemporaries::TfContemporaries(QWidget *parent)
     createColumns();
     setTabOrder();
     m_actions = new ArtistActions(*this);
+    connect(this, &TfContemporaries::listShown, m_actions, &ArtistActions::listShown);
     connect(this, &TfContemporaries::answerShown, m_actions, &ArtistActions::answerShown);
     connect(this, &TfContemporaries::cleared, m_actions, &ArtistActions::windowCleared);
     createMenuBar();
@@ -170,7 +171,10 @@ void TfContemporaries::ResetControls(const QWidget *keep)
 
 ContemporariesQuery::ListReady TfContemporaries::showEachList()
 {
-    return [this](ArtistCategory category, const QueryAnswer &answer) { results(category)->show(answer, category); };
+    return [this](ArtistCategory category, const QueryAnswer &answer) {
+        results(category)->show(answer, category);
+        Q_EMIT listShown(category, answer);
+    };
 }
 
 void TfContemporaries::answerComplete(const QueryAnswer &answer)

@@ -54,6 +54,8 @@ public:
     void setFormOpeners(std::function<void()> addPerson, std::function<void()> booksLink);
 
 Q_SIGNALS:
+    // A result list shows its category's hits of an answer the query is still making.
+    void listShown(ArtistCategory category, const QueryAnswer &answer);
     // The result lists show a new answer: once for each query that could read every list.
     void answerShown(const QueryAnswer &answer);
     // The window was cleared. Whoever holds a copy of the last answer lets go of it, so that the

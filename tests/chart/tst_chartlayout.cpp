@@ -61,6 +61,7 @@ private Q_SLOTS:
     void equalTextsKeepTheListOrder();
     void bigAnswerInOrder();
     void answersOneAfterAnotherInOneModel();
+    void rowsMadeAheadForNothing();
     void barPosition_data();
     void barPosition();
     void queryMarks_data();
@@ -194,8 +195,8 @@ void ChartLayoutTest::bigAnswerInOrder()
 
 void ChartLayoutTest::answersOneAfterAnotherInOneModel()
 {
-    // A model keeps the room of its last answer's rows: each answer comes out as in a model of
-    // its own, bigger or smaller than the last, and so does a copy.
+    // A model keeps the room of its last answer's rows and makes some of them ahead: each answer
+    // comes out as in a model of its own, bigger or smaller than the last, and so does a copy.
     const auto rowsOf = [](const ChartModel &model) {
         QList<std::tuple<int, int, std::optional<qint32>, std::optional<qint32>>> rows;
         for (const ChartRow &row : model.rows())
@@ -203,6 +204,7 @@ void ChartLayoutTest::answersOneAfterAnotherInOneModel()
         return rows;
     };
     ChartModel reused;
+    ResultLists last;
     for (const auto &[count, shift] :
          {std::pair{30000, 0}, std::pair{20, 3}, std::pair{50000, 5}, std::pair{9000, 1}}) {
         ResultLists lists;
@@ -216,7 +218,14 @@ void ChartLayoutTest::answersOneAfterAnotherInOneModel()
         const ResultLine chosen = lists[std::size_t(categoryIndex(ArtistCategory::Musicians))].constLast();
         const QueryAnswer answer = QueryAnswer::ofArtist(ArtistCategory::Musicians, chosen.name(),
                                                          {yearValue(chosen.birth()), yearValue(chosen.death())}, lists);
+        // Some lists made ahead, as while a query still fills the others; one made ahead from the
+        // last answer's list, which is not in this one.
+        for (const ArtistCategory category :
+             {ArtistCategory::Authors, ArtistCategory::Musicians, ArtistCategory::Photographers})
+            reused.prepareList(category, lists[std::size_t(categoryIndex(category))]);
+        reused.prepareList(ArtistCategory::Poets, last[std::size_t(categoryIndex(ArtistCategory::Poets))]);
         reused.setAnswer(answer);
+        last = lists;
         const ChartModel fresh(answer);
         QCOMPARE(rowsOf(reused), rowsOf(fresh));
         QCOMPARE(int(reused.rows().size()), count);
@@ -229,6 +238,28 @@ void ChartLayoutTest::answersOneAfterAnotherInOneModel()
         QCOMPARE(rowsOf(copy), rowsOf(fresh));
         QCOMPARE(copy.artistRow(), reused.artistRow());
     }
+}
+
+void ChartLayoutTest::rowsMadeAheadForNothing()
+{
+    ResultLists lists;
+    for (int i = 0; i < 20000; ++i)
+        lists[std::size_t(i % CategoryCount)].append(ResultLine("Name " + QByteArray::number(i), "1700", "1750"));
+    // Lists made ahead, twice at once, and no answer taken: the model waits for them as it goes.
+    auto model = std::make_unique<ChartModel>();
+    for (const ArtistCategory category : AllCategories) {
+        model->prepareList(category, lists[std::size_t(categoryIndex(category))]);
+        model->prepareList(category, lists[std::size_t(categoryIndex(category))]);
+    }
+    model.reset();
+    // A list made ahead is held only until its answer is taken, so that the query may write the
+    // next answer into the list's room.
+    ChartModel taken;
+    taken.prepareList(ArtistCategory::Authors, lists[0]);
+    taken.setAnswer(QueryAnswer::ofYear(1720, lists));
+    QCOMPARE(int(taken.rows().size()), 20000);
+    taken.setAnswer(QueryAnswer());
+    QVERIFY(lists[0].isDetached());
 }
 
 void ChartLayoutTest::barPosition_data()
