@@ -179,7 +179,7 @@ private:
         ~BuildRoom();
     };
     BuildRoom m_room;
-    // The rows and keys of hits from to to (not included) into list.
+    // Makes the rows and keys of hits[from] up to hits[to - 1] into list.
     static void makeRows(ArtistCategory category, const ResultList &hits, qsizetype from, qsizetype to,
                          BuildRoom::List &list);
     std::vector<int> m_shown;
