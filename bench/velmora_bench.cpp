@@ -338,11 +338,11 @@ bool sameHits(const ResultLists &a, const ResultLists &b)
     return hitCount(a) > 0;
 }
 
-// The year query over the annotated copy against the plain lists, in the same rounds, and each
-// against its own read floor: the details make the files longer, not the lines' fields.
+// The year query over the annotated copy against the plain lists, in the same rounds, and against
+// the annotated lists' read floor: the details make the files longer, not the lines' fields.
 void annotatedFigures(const QString &plain, const QString &annotated, int runs)
 {
-    ReadFloor plainFloor, annotatedFloor;
+    ReadFloor annotatedFloor;
     ContemporariesQuery plainQuery, annotatedQuery;
     std::vector<double> plains, annotateds, floors, ratios, floorRatios;
     const auto timedIn = [](const QString &folder, auto &&work) {

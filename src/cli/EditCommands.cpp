@@ -31,10 +31,7 @@ std::optional<qint32> yearOption(const Invocation &invocation, const char *optio
 {
     if (!invocation.isSet(option))
         return std::nullopt;
-    const QString text = invocation.value(option);
-    if (const std::optional<qint32> year = parseYear(text.toUtf8()))
-        return year;
-    throw UsageFailure{QStringLiteral("--%1: \"%2\" is not a year").arg(QLatin1StringView(option), text)};
+    return yearArgument(QLatin1StringView(option), invocation.value(option));
 }
 
 // The one record line the name and the chosen years point to.

@@ -13,9 +13,9 @@ constexpr CommandOption QueryOptions[] = {JsonOption, CsvOption, TagFilterOption
 
 // Plain text without filters is the query as the window runs it; the filters, and the formats
 // that show the details, read the hits' details too.
-bool plainQuery(const Invocation &invocation)
+bool plainQuery(const Invocation &invocation, const DetailFilter &filter)
 {
-    return outputFormat(invocation) == OutputFormat::Text && !DetailFilter(invocation).isActive();
+    return outputFormat(invocation) == OutputFormat::Text && !filter.isActive();
 }
 
 int printPlain(Invocation &invocation, const QueryAnswer &answer)
@@ -26,10 +26,10 @@ int printPlain(Invocation &invocation, const QueryAnswer &answer)
     return all ? Success : Failure;
 }
 
-int printDetailed(Invocation &invocation, YearSpan span)
+int printDetailed(Invocation &invocation, YearSpan span, const DetailFilter &filter)
 {
     DetailedResults results;
-    const bool all = fillDetailed(span, DetailFilter(invocation), results, invocation.console);
+    const bool all = fillDetailed(span, filter, results, invocation.console);
     invocation.console.out(formatResults(results, outputFormat(invocation)));
     return all ? Success : Failure;
 }
@@ -40,8 +40,8 @@ int runYear(Invocation &invocation)
     const std::optional<qint32> year = parseYear(text.toUtf8());
     if (!year)
         throw UsageFailure{QStringLiteral("\"%1\" is not a year").arg(text)};
-    if (!plainQuery(invocation))
-        return printDetailed(invocation, {*year, *year});
+    if (const DetailFilter filter(invocation); !plainQuery(invocation, filter))
+        return printDetailed(invocation, {*year, *year}, filter);
     ContemporariesQuery query;
     return printPlain(invocation, query.yearAnswer(*year));
 }
@@ -53,8 +53,8 @@ int runArtist(Invocation &invocation)
     // The name's last record, as choosing it in the window gives.
     const QByteArrayView name = ExtractField(1, records.back().line);
     ContemporariesQuery query;
-    if (!plainQuery(invocation))
-        return printDetailed(invocation, query.artistSpan(category, name));
+    if (const DetailFilter filter(invocation); !plainQuery(invocation, filter))
+        return printDetailed(invocation, query.artistSpan(category, name), filter);
     return printPlain(invocation, query.artistAnswer(category, name));
 }
 

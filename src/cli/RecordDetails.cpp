@@ -17,13 +17,6 @@ namespace {
 
 // ---- The options of add and edit ------------------------------------------------------------
 
-qint32 yearValueOf(const QString &option, const QString &text)
-{
-    if (const std::optional<qint32> year = parseYear(text.toUtf8()))
-        return *year;
-    throw UsageFailure{QStringLiteral("--%1: \"%2\" is not a year").arg(option, text)};
-}
-
 DatePoint yearPoint(qint32 year, bool approximate = false)
 {
     DatePoint point;
@@ -65,13 +58,13 @@ bool eventDate(const Invocation &invocation, const QString &word, std::optional<
     if (given[0] == u"between") {
         const QStringList years = value.split(u' ');
         made.bound = HistoricDate::Bound::Between;
-        made.first = yearPoint(yearValueOf(option, years.value(0)));
-        made.last = yearPoint(yearValueOf(option, years.value(1)));
+        made.first = yearPoint(yearArgument(option, years.value(0)));
+        made.last = yearPoint(yearArgument(option, years.value(1)));
     } else {
         made.bound = given[0] == u"before" ? HistoricDate::Bound::Before
             : given[0] == u"after"         ? HistoricDate::Bound::After
                                            : HistoricDate::Bound::On;
-        made.first = yearPoint(yearValueOf(option, value), given[0] == u"about");
+        made.first = yearPoint(yearArgument(option, value), given[0] == u"about");
     }
     date = made;
     return true;
@@ -87,9 +80,9 @@ std::optional<ActiveYears> activeYears(const QString &value)
     static const QRegularExpression Month(QStringLiteral("^-?[0-9]{4}-[0-9]{2}$"));
     if (const QRegularExpressionMatch match = Years.match(value); match.hasMatch() && !Month.match(value).hasMatch()) {
         ActiveYears years;
-        years.from = yearPoint(yearValueOf(QStringLiteral("flourished"), match.captured(1)));
+        years.from = yearPoint(yearArgument(QStringLiteral("flourished"), match.captured(1)));
         if (match.hasCaptured(2))
-            years.to = yearPoint(yearValueOf(QStringLiteral("flourished"), match.captured(2)));
+            years.to = yearPoint(yearArgument(QStringLiteral("flourished"), match.captured(2)));
         return years;
     }
     DateReading<ActiveYears> reading = readActiveYears(value);
@@ -350,4 +343,11 @@ QByteArray csvDetails(QByteArrayView details)
     if (reading.annotation)
         return out + ",,";
     return out + ',' + csvField(details) + csvText(reading.problem);
+}
+
+qint32 yearArgument(const QString &option, const QString &text)
+{
+    if (const std::optional<qint32> year = parseYear(text.toUtf8()))
+        return *year;
+    throw UsageFailure{QStringLiteral("--%1: \"%2\" is not a year").arg(option, text)};
 }

@@ -53,6 +53,9 @@ constexpr std::array<CommandOption, N + DetailOptions.size()> withDetailOptions(
     return all;
 }
 
+// The year an option of add or edit gives; anything else is a usage failure naming the option.
+qint32 yearArgument(const QString &option, const QString &text);
+
 // The details the options give, written as formatAnnotation() writes them (empty for none), or
 // none when no detail option was given. --detail gives them whole; each other option replaces its
 // own part of `details` (the edited line's) and leaves the others as they are. A value that is no

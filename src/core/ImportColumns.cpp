@@ -15,6 +15,15 @@
 
 namespace {
 
+// Tags and links taken from several cells, each once.
+void appendNew(QStringList &into, const QStringList &pieces)
+{
+    for (const QString &piece : pieces) {
+        if (!into.contains(piece))
+            into.append(piece);
+    }
+}
+
 // Why a cell of an imported table is refused, in the user's language.
 struct ImportRefusals
 {
@@ -450,14 +459,8 @@ Refusal RowReader::detailsCell(qsizetype column, const QString &written)
         refusal = once(Flourished, m_details.flourished, given.flourished, column);
     if (!refusal && !given.note.isEmpty())
         refusal = once(Note, m_details.note, given.note, column);
-    for (const QString &tag : given.tags) {
-        if (!m_details.tags.contains(tag))
-            m_details.tags.append(tag);
-    }
-    for (const QString &link : given.links) {
-        if (!m_details.links.contains(link))
-            m_details.links.append(link);
-    }
+    appendNew(m_details.tags, given.tags);
+    appendNew(m_details.links, given.links);
     return refusal;
 }
 
@@ -519,11 +522,7 @@ Refusal RowReader::detailColumn(qsizetype column, DetailColumn role)
         (role == DetailColumn::Tags ? alone.tags : alone.links) = pieces;
         if (const QString pieceProblem = annotationProblem(alone); !pieceProblem.isEmpty())
             return columnRefusal(column, pieceProblem);
-        QStringList &into = role == DetailColumn::Tags ? m_details.tags : m_details.links;
-        for (const QString &piece : pieces) {
-            if (!into.contains(piece))
-                into.append(piece);
-        }
+        appendNew(role == DetailColumn::Tags ? m_details.tags : m_details.links, pieces);
         return {};
     }
     case DetailColumn::Details:

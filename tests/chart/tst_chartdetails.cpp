@@ -486,7 +486,7 @@ void ChartDetailsTest::detailsReadFromTheLists()
         }
     }
     QCOMPARE(twice, 2);
-    // Homer is not alive in 1420: his list is not among the hits, nor read.
+    // Homer is not alive in 1420: he is not among the rows.
     QVERIFY(std::none_of(model.rows().begin(), model.rows().end(), [&](const ChartRow &row) { return model.name(row) == u"Homer"; }));
     // A list gone since the query gives no details, and no failure.
     QVERIFY(QFile::remove(listFileName(ArtistCategory::Painters)));

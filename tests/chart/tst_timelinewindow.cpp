@@ -141,6 +141,9 @@ private Q_SLOTS:
     void pdfPaperFromTheLocale();
 
 private:
+    // Shows Bach's contemporaries on the sample lists, the current folder, once their details are read.
+    void showBachWithDetails();
+
     std::unique_ptr<TimelineWindow> m_window;
     TimelineView *m_view = nullptr;
 };
@@ -731,6 +734,13 @@ struct SampleFolder
     bool ok = folder.isValid() && copyLists(QStringLiteral(VELMORA_SAMPLES));
 };
 
+void TimelineWindowTest::showBachWithDetails()
+{
+    QSignalSpy read(m_view, &TimelineView::detailsRead);
+    m_window->setAnswer(ContemporariesQuery().artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach"));
+    QTRY_COMPARE(read.size(), 1);
+}
+
 const ChartRow *rowNamed(const ChartModel &model, const QString &name)
 {
     for (const ChartRow &row : model.rows()) {
@@ -744,9 +754,9 @@ void TimelineWindowTest::detailsReadOnceTheAnswerComes()
 {
     SampleFolder samples;
     QVERIFY(samples.ok);
-    QSignalSpy read(m_view, &TimelineView::detailsRead);
-    m_window->setAnswer(ContemporariesQuery().artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach"));
-    QTRY_COMPARE(read.size(), 1);
+    showBachWithDetails();
+    if (QTest::currentTestFailed())
+        return;
     const ChartRow *bach = rowNamed(m_view->model(), u"Johann Sebastian Bach"_s);
     QVERIFY(bach);
     const Annotation *details = m_view->model().details(*bach);
@@ -787,9 +797,9 @@ void TimelineWindowTest::filterBoxNarrowsTheRows()
 {
     SampleFolder samples;
     QVERIFY(samples.ok);
-    QSignalSpy read(m_view, &TimelineView::detailsRead);
-    m_window->setAnswer(ContemporariesQuery().artistAnswer(ArtistCategory::Musicians, "Johann Sebastian Bach"));
-    QTRY_COMPARE(read.size(), 1);
+    showBachWithDetails();
+    if (QTest::currentTestFailed())
+        return;
     const ChartModel &model = m_view->model();
     const int all = model.shownCount();
     QLineEdit *box = m_window->filterBox();
@@ -893,9 +903,7 @@ void TimelineWindowTest::exportTakesTheFilteredRows()
 
 void TimelineWindowTest::yearsBCRemembered()
 {
-    QAction *yearsBC = m_view->findChild<QAction *>(u"timelineYearsBC"_s);
-    if (!yearsBC)
-        yearsBC = m_window->findChild<QAction *>(u"timelineYearsBC"_s);
+    QAction *yearsBC = m_window->findChild<QAction *>(u"timelineYearsBC"_s);
     QVERIFY(yearsBC);
     QVERIFY(yearsBC->isCheckable());
     QVERIFY(m_view->actions().contains(yearsBC)); // in the chart's menu

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A record's details on the command line: the options of add and edit that give them, the
 // queries' and find's filters by tag and place, and the details' fields in JSON and CSV.
+#include "Annotation.h"
 #include "CliRun.h"
 #include "Contemporaries.h"
 #include "DetailedQuery.h"
@@ -389,7 +390,7 @@ void TestCliDetails::plainQueriesIgnoreTheDetails()
     QByteArray plain;
     for (const QByteArray &line : fixture().split('\n')) {
         if (!line.isEmpty())
-            plain += line.first(line.indexOf(';', line.indexOf(';', line.indexOf(';') + 1) + 1) + 1) + "\r\n";
+            plain += recordPart(line).toByteArray() + "\r\n";
     }
     QVERIFY(writeAll(Musicians, plain));
     for (std::size_t i = 0; i < std::size(queries); ++i) {

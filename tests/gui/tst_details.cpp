@@ -45,6 +45,17 @@ void typeInto(QWidget *dialog, const Typed &typed)
     }
 }
 
+// Whether the edit dialog, opened on Dvořák's line, took the details typed.
+bool editAccepts(const Typed &details)
+{
+    EditArtistForm dialog(ArtistCategory::Musicians, "Antonín Dvořák;1841;1904;");
+    showActive(&dialog);
+    dialog.findChild<DetailsToggle *>(u"btnDetails"_s)->click();
+    typeInto(&dialog, details);
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
+}
+
 // Adds a Musician with the record's boxes and the details typed, then gives Dvořák's line the
 // same details in the edit dialog, which must refuse them.
 void submitToBothDialogs(const Typed &record, const Typed &details)
@@ -58,12 +69,7 @@ void submitToBothDialogs(const Typed &record, const Typed &details)
         typeInto(&dialog, details);
         dialog.findChild<QPushButton *>(u"btnAddRecord"_s)->click();
     }
-    EditArtistForm dialog(ArtistCategory::Musicians, "Antonín Dvořák;1841;1904;");
-    showActive(&dialog);
-    dialog.findChild<DetailsToggle *>(u"btnDetails"_s)->click();
-    typeInto(&dialog, details);
-    dialog.accept();
-    QVERIFY(dialog.result() != QDialog::Accepted);
+    QVERIFY(!editAccepts(details));
 }
 
 QByteArray lineOf(ArtistCategory category, QByteArrayView name)
@@ -487,12 +493,7 @@ void TestDetails::refusalsInTheUsersLanguage()
         QVERIFY2(note.startsWith(message), qPrintable(note));
         return;
     }
-    EditArtistForm dialog(ArtistCategory::Musicians, "Antonín Dvořák;1841;1904;");
-    showActive(&dialog);
-    dialog.findChild<DetailsToggle *>(u"btnDetails"_s)->click();
-    typeInto(&dialog, typed);
-    dialog.accept();
-    QVERIFY(dialog.result() != QDialog::Accepted);
+    QVERIFY(!editAccepts(typed));
     QCOMPARE(m_messages->messages.size(), 1);
     QCOMPARE(m_messages->messages.front().text, message);
 }
@@ -669,7 +670,6 @@ void TestDetails::addSaysTheRecordIsHeldWithOtherDetails_data()
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("note"); // after the design's message; empty: none
 
-    const QString inserted = u"Record for %1 successfully inserted"_s;
     QTest::newRow("held with details, added without")
         << u"Johann Sebastian Bach"_s << Typed{}
         << u"Musicians.txt holds this record already, with other details, so nothing was added: \u201c" "born 1685-03-21 in "
