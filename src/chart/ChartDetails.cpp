@@ -9,14 +9,6 @@
 
 namespace {
 
-QByteArray recordKey(QByteArrayView name, QByteArrayView birth, QByteArrayView death)
-{
-    QByteArray key;
-    key.reserve(name.size() + birth.size() + death.size() + 3);
-    key.append(name).append(';').append(birth).append(';').append(death).append(';');
-    return key;
-}
-
 void readListDetails(ArtistCategory category, const ResultList &hits, AnswerDetails &details,
                      const std::atomic<bool> *stop)
 {
@@ -37,7 +29,7 @@ void readListDetails(ArtistCategory category, const ResultList &hits, AnswerDeta
                 wanted.reserve(hits.size());
                 for (int i = 0; i < int(hits.size()); ++i) {
                     const ResultLine &hit = hits[i];
-                    wanted[recordKey(hit.name(), hit.birth(), hit.death())].push_back(i);
+                    wanted[recordLine({hit.name(), hit.birth(), hit.death()})].push_back(i);
                 }
             }
             const auto found = wanted.find(recordPart(line).toByteArray());

@@ -16,6 +16,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(ChartHint)
 };
 
+// Years from one to another as the lists count them: no year 0 between 1 BC and AD 1.
+qint64 yearsBetween(qint64 from, qint64 to)
+{
+    return to - from - (from < 0 && to > 0 ? 1 : 0);
+}
+
 QString storedYear(QByteArrayView text, bool yearsBC)
 {
     if (text.isEmpty())
@@ -41,8 +47,7 @@ QString sharedYearsText(const ChartModel &model, const ChartRow &row, int rowInd
     const qint64 last = qMin(*row.death, *to);
     if (first > last)
         return Text::tr("No years shared with %1").arg(artistName);
-    // Counted as the lists count: from 1 BC to AD 1 is two years.
-    const qint64 years = last - first + 1 - (first < 0 && last > 0 ? 1 : 0);
+    const qint64 years = yearsBetween(first, last) + 1;
     // One arg() call: a second one would fill a "%1" in the name.
     return Text::tr("Years shared with %1: %2 \u2013 %3 (%4)")
         .arg(artistName, ChartHint::yearText(model, first), ChartHint::yearText(model, last), QString::number(years));
@@ -57,8 +62,7 @@ QString ageText(const ChartModel &model, const ChartRow &row, qint64 year)
         return Text::tr("Not yet born in %1").arg(shown);
     if (row.death && year > *row.death)
         return Text::tr("Not alive in %1").arg(shown);
-    // No year 0 between 1 BC and AD 1.
-    const qint64 age = year - *row.birth - (*row.birth < 0 && year > 0 ? 1 : 0);
+    const qint64 age = yearsBetween(*row.birth, year);
     if (!row.death)
         return Text::tr("Age in %1: %2, if alive").arg(shown, QString::number(age));
     return Text::tr("Age in %1: %2").arg(shown, QString::number(age));

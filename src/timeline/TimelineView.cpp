@@ -205,7 +205,7 @@ void TimelineView::setYearsBC(bool on)
 
 void TimelineView::takeDetails()
 {
-    if (!m_stopReading || m_stopReading->load() || m_details.future().resultCount() == 0)
+    if (!m_stopReading || m_details.future().resultCount() == 0)
         return;
     m_stopReading.reset();
     const QString spoken = spokenText();

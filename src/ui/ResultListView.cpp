@@ -102,7 +102,15 @@ ResultListView::ResultListView(QWidget *parent)
     m_settle = new QTimer(this);
     m_settle->setSingleShot(true);
     m_settle->setInterval(0);
-    connect(m_settle, &QTimer::timeout, this, [this] { settleWidths(MeasuredEachTurn); });
+    connect(m_settle, &QTimer::timeout, this, [this] {
+        const int before = m_scrollWidth;
+        settleWidths(MeasuredEachTurn);
+        // Settled a turn after the answer came: the rows and the scroll bar take the exact width.
+        if (scrollWidthExact() && m_scrollWidth != before) {
+            scheduleDelayedItemsLayout();
+            updateGeometries();
+        }
+    });
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -261,8 +269,6 @@ void ResultListView::rowsInserted(const QModelIndex &parent, int start, int end)
 
 void ResultListView::settleWidths(int budget)
 {
-    // While rows are inserted the list lays itself out afterwards anyway.
-    const bool later = budget == MeasuredEachTurn;
     const QFontMetrics metrics = fontMetrics();
     for (int measured = 0; !m_candidates.empty() && measured < budget; ++measured) {
         if (m_candidates.front().bound <= m_measuredWidest) {
@@ -282,13 +288,7 @@ void ResultListView::settleWidths(int budget)
         m_settle->start();
         return;
     }
-    const int before = m_scrollWidth;
     setScrollWidth(m_measuredWidest);
-    // Settled a turn after the answer came: the rows and the scroll bar take the exact width.
-    if (later && m_scrollWidth != before) {
-        scheduleDelayedItemsLayout();
-        updateGeometries();
-    }
 }
 
 void ResultListView::setScrollWidth(int widest)
